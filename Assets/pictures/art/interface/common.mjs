@@ -79,6 +79,7 @@ export default [
   picture("ccpagecontrol_empty_dot.png", 16, 16, circle(0, 0, 4, { fill: INDIGO, opacity: 0.45 })),
   // The toast is tinted green and stretched, so it is grey, and plain between its corners.
   picture("info-box.png", 96, 96, box(90, 90, 24, { fill: "#808080", stroke: "#D8D8D8", strokeWidth: 5 })),
-  // Pop-ups catch touches with it at its natural size.
+  // The dialog catches touches with the file at its natural size; the frame is only ever stretched.
   picture("transparent.png", WINDOW.width, WINDOW.height, ""),
+  { ...picture("transparent.png", 8, 8, ""), sheet: "Generic" },
 ];

@@ -13,7 +13,7 @@ const STAR_BAR = { width: 136, height: 16 };
 /** Hangs from the window's top edge; the targets stand 10 above its centre. */
 const targetSign = [
   place({ y: -26 }, slab(330, 130, 34, ice)),
-  place({ x: 0, y: -11 }, well(304, 64, 22)),
+  place({ y: -11 }, well(304, 64, 22)),
   place({ y: -70 }, icing(326, 24, { sprinkles: false })),
   place({ y: 38 }, candy(124, 34, berry), lettering("Target", 0, -2, 20, berry)),
 ];
@@ -40,8 +40,8 @@ export default [
     picture("score.png", 200, 130, [board(-10, 172, berry), place({ x: -9, y: 11 }, well(146, 46, 18))]),
     picture("timerBarBack.png", STAR_BAR.width + 10, STAR_BAR.height + 12, well(STAR_BAR.width + 6, STAR_BAR.height + 6)),
     picture("timerBar.png", STAR_BAR.width, STAR_BAR.height, starBar),
-    picture("frame -booster.png", 76, 70, [slab(72, 66, 20, ice), place({ y: -1 }, box(62, 53, 15, linear(["#BDEBFF", "#F2FCFF"])), halo(26, SNOW))]),
-    picture("powerCount.png", 76, 42, slab(72, 36, 18, cream)),
+    picture("frame -booster.png", 80, 62, [box(78, 62, 20, ice.edge), box(75, 59, 18.5, linear([SNOW, ice.light, ice.base])), halo(30, SNOW)]),
+    picture("powerCount.png", 80, 48, slab(76, 42, 21, cream)),
     glyphButton("pause.png", 88, ice, GLYPHS.pause),
   ),
   // Also the backdrop of the friends' strip on the map.

@@ -105,15 +105,23 @@ export const coinChest = (size) =>
     [sparkle(-26, -24, 16), sparkle(22, -28, 12)],
   );
 
+const bomb = [
+  path("M12-12L20-20", stroke(INDIGO, 15, { strokeLinecap: "square" })),
+  circle(-4, 6, 25, { fill: radial(["#8486D8", "#3A3888", "#1D1B50"], { cx: 0.35, cy: 0.3, r: 0.75 }), stroke: INDIGO, strokeWidth: 2 }),
+  path("M-21 2A18 18 0 0 1-9-11", stroke(SNOW, 4, { opacity: 0.85 })),
+  path(starPath(28, -28, 15, 7, 7), outlined(gold.light, orange, 2)),
+  circle(28, -28, 4.5, SNOW),
+];
+
 const powerUp = (taste, sign) => (size) => sized(size, drop(92, taste), place({ y: -3 }, sign));
 
 /** Each power-up's token, as a function of its size. */
 export const POWER_UPS = {
   row: powerUp(berry, glyph(GLYPHS.bothWays, 68, berry)),
   column: powerUp(mint, glyph(GLYPHS.bothWays, 66, mint, { rotate: 90 })),
-  crush: powerUp(gold, sticker("hammer", 0, 1, 68)),
+  crush: powerUp(gold, sticker("hammer", 0, 1, 72)),
   swap: powerUp(grape, glyph(GLYPHS.exchange, 62, grape)),
-  blast: powerUp(orange, sticker("bomb", 2, -1, 68)),
+  blast: powerUp(orange, bomb),
 };
 
 /** A sweet-shop spread of treasure for offers, about 400 wide. */
