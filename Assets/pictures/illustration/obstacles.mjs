@@ -84,10 +84,8 @@ export function collectible(treat) {
   );
 }
 
-const enemy = (...drawing) => join(glow(0, 2, 50, 48, "#FF3D6E", 0.75), drawing);
-
 export const mouse = () =>
-  enemy(
+  join(
     bothSides(solid(oval(27, -24, 19), TONE.slate, 2), solid(oval(27, -23, 12.5), TONE.berry)),
     glossy("M0-27C22-27 33-8 37 12C39 30 16 39 0 39S-39 30-37 12C-33-8-22-27 0-27Z", TONE.slate),
     glow(0, 22, 22, 15, "#fff"),
@@ -103,7 +101,7 @@ export const mouse = () =>
 export function gingerbread() {
   const dough =
     "M0-46C24-46 30-20 15-8L36-10C49-9 49 9 36 10L19 12 29 31C34 44 18 51 11 41L0 28-11 41C-18 51-34 44-29 31L-19 12-36 10C-49 9-49-9-36-10L-15-8C-30-20-24-46 0-46Z";
-  return enemy(
+  return join(
     glossy(dough, TONE.ginger, bothSides(line("M34-7 31-3 35 2 32 7M13 35 18 35 20 30 25 30", "#fff", 2.8))),
     bothSides(fill(oval(9, -27, 5.6), "#fff"), fill(oval(8, -26, 3.2), INDIGO)),
     brows(-34, 9, 6.5, 24, TONE.cocoa[3]),
@@ -116,7 +114,7 @@ export function gingerbread() {
 export function syrupMonster() {
   const goo = ["#A5F7E0", "#16B5A5", "#0A7580", "#06404F"];
   const grin = "M-22 12Q0 19 22 12C18 34-18 34-22 12Z";
-  return enemy(
+  return join(
     bothSides(rod("M18-28Q22-38 31-39", goo, 5, 1.5), solid(oval(33, -39, 6.5), TONE.lemon, 1.5)),
     glossy(
       "M0-38C26-38 36-18 37 6C38 22 47 28 45 37C42 45 31 38 26 40C18 48 10 40 3 41C-6 48-14 41-21 41C-30 46-47 45-45 34C-43 26-38 22-37 6C-36-18-26-38 0-38Z",

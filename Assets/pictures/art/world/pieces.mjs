@@ -1,5 +1,5 @@
 // Everything that stands in a cell of the board.
-import { TONE, bothSides, box, centred, line, solid, within } from "../../illustration/brush.mjs";
+import { TONE, bothSides, box, centred, glow, line, solid, within } from "../../illustration/brush.mjs";
 import {
   collectible, crumblingWafer, gingerbread, iceBlock, jelly, mouse, syrupMonster, wafer,
 } from "../../illustration/obstacles.mjs";
@@ -9,6 +9,7 @@ import { times } from "../../lib/svg.mjs";
 
 const piece = (name, drawing) => centred(name, CELL, CELL, drawing, CELL / 100);
 const item = (name, drawing) => piece(`Items/${name}.png`, drawing);
+const enemy = (name, drawing) => item(name, [glow(0, 2, 50, 48, "#FF3D6E", 0.75), drawing]);
 
 const sweets = Object.entries(SWEETS).map(([colour, kind]) =>
   [sweet(kind), stripedSweet(kind, 0), stripedSweet(kind, 90), burstingSweet(kind)].map((drawing, i) =>
@@ -43,7 +44,7 @@ export default [
   item("pastry", collectible(icon("shortcake", -1, -2, 92))),
   item("icecream", collectible(iceCream)),
 
-  item("mouse", mouse()),
-  item("gingerbread", gingerbread()),
-  item("algea", syrupMonster()),
+  enemy("mouse", mouse()),
+  enemy("gingerbread", gingerbread()),
+  enemy("algea", syrupMonster()),
 ];
