@@ -18,7 +18,9 @@ const renderer = await Renderer.create(path.resolve(workDir));
 await renderer.renderAll(pictures);
 
 const cells = pictures.flatMap((picture) => [
-  "-label", `${picture.name.replaceAll("@", "\\@")}\n${picture.width} x ${picture.height}`, renderer.fileOf(picture),
+  "-label",
+  `${picture.name.replaceAll("@", "\\@")}\n${picture.width} x ${picture.height}`,
+  renderer.fileOf(picture),
 ]);
 const columns = Math.max(1, Math.floor(SHEET_WIDTH / (Number(cell) + 8)));
 const look = ["-background", "#5B6B9E", "-fill", "white", "-pointsize", "12"];

@@ -12,7 +12,10 @@ export const iconSetVersion = require("@iconify-json/fluent-emoji/package.json")
 
 /** An icon `size` pixels wide, centred on (x, y). `more` takes `rotate` and any attributes. */
 export const icon = (name, x, y, size, more) =>
-  place({ x, y, scale: size / ICON_SIDE, ...more }, element("use", { href: `#icon:${name}`, x: -ICON_SIDE / 2, y: -ICON_SIDE / 2 }));
+  place(
+    { x, y, scale: size / ICON_SIDE, ...more },
+    element("use", { href: `#icon:${name}`, x: -ICON_SIDE / 2, y: -ICON_SIDE / 2 }),
+  );
 
 function definitionOf(name) {
   icons ??= JSON.parse(fs.readFileSync(require.resolve("@iconify-json/fluent-emoji/icons.json"), "utf8")).icons;

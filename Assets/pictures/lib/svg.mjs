@@ -7,7 +7,8 @@ export const escapeText = (text) => String(text).replaceAll("&", "&amp;").replac
 export const join = (...children) => children.flat(Infinity).filter(Boolean).join("");
 export const times = (count, make) => Array.from({ length: count }, (_, i) => make(i));
 
-const CAMEL_CASE_ATTRIBUTES = /Units$|Transform$|^(viewBox|stdDeviation|baseFrequency|numOctaves|spreadMethod|preserveAspectRatio|textLength)$/;
+const CAMEL_CASE_ATTRIBUTES =
+  /Units$|Transform$|^(viewBox|stdDeviation|baseFrequency|numOctaves|spreadMethod|preserveAspectRatio|textLength)$/;
 const attributeName = (name) =>
   CAMEL_CASE_ATTRIBUTES.test(name) ? name : name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`);
 
@@ -29,7 +30,12 @@ export const path = (d, style) => element("path", { d, ...styled(style) });
 
 /** The style of a round-ended line. */
 export const stroke = (colour, width, more) => ({
-  fill: "none", stroke: colour, strokeWidth: width, strokeLinecap: "round", strokeLinejoin: "round", ...more,
+  fill: "none",
+  stroke: colour,
+  strokeWidth: width,
+  strokeLinecap: "round",
+  strokeLinejoin: "round",
+  ...more,
 });
 
 /** The point at `radius` from a centre, `degrees` clockwise from straight up. */
@@ -44,7 +50,11 @@ export const starPath = (x, y, outer, inner, tips = 5) =>
 
 /** Words in the display font, centred on x, with their capitals centred on y. */
 export const text = (words, x, y, size, style) =>
-  element("text", { x, y: y + 0.35 * size, fontFamily: "Titan One", fontSize: size, textAnchor: "middle", ...styled(style) }, escapeText(words));
+  element(
+    "text",
+    { x, y: y + 0.35 * size, fontFamily: "Titan One", fontSize: size, textAnchor: "middle", ...styled(style) },
+    escapeText(words),
+  );
 
 // Grouping.
 
@@ -76,7 +86,11 @@ export const linear = (stops, attributes) =>
 export const radial = (stops, attributes) => define("radialGradient", { ...attributes }, gradientStops(stops));
 
 export const filter = (...primitives) =>
-  define("filter", { x: "-50%", y: "-50%", width: "200%", height: "200%", colorInterpolationFilters: "sRGB" }, primitives);
+  define(
+    "filter",
+    { x: "-50%", y: "-50%", width: "200%", height: "200%", colorInterpolationFilters: "sRGB" },
+    primitives,
+  );
 export const blur = (stdDeviation) => filter(element("feGaussianBlur", { stdDeviation }));
 export const dropShadow = (dy, stdDeviation, floodColor, floodOpacity = 1) =>
   filter(

@@ -55,7 +55,9 @@ export async function paintSheet({ width, height, places }, renderer) {
     }
     first += picture.width * picture.height;
   }
-  return run("convert", ["-size", `${width}x${height}`, "-depth", "8", "rgba:-", "-strip", "png32:-"], { input: sheet });
+  return run("convert", ["-size", `${width}x${height}`, "-depth", "8", "rgba:-", "-strip", "png32:-"], {
+    input: sheet,
+  });
 }
 
 const byName = (places, describe) => Object.fromEntries(places.map((place) => [place.picture.name, describe(place)]));
@@ -64,4 +66,8 @@ export const sheetIndex = (image, { places }) =>
   plist({ image, frames: byName(places, ({ picture: { width, height }, x, y }) => ({ x, y, width, height })) });
 
 export const atlasIndex = (image, { places }, scale) =>
-  JSON.stringify({ image, scale, regions: byName(places, ({ picture: { width, height }, x, y }) => [x, y, width, height]) });
+  JSON.stringify({
+    image,
+    scale,
+    regions: byName(places, ({ picture: { width, height }, x, y }) => [x, y, width, height]),
+  });

@@ -1,12 +1,12 @@
 // The daily reward, the seven-day level challenge and the star challenge.
-import { INDIGO, SNOW } from "../../lib/palette.mjs";
+import { SNOW } from "../../lib/palette.mjs";
 import { place } from "../../lib/svg.mjs";
-import { FLAVOURS, box, candy, headline, lettering } from "./kit/candy.mjs";
+import { FLAVOURS, box, headline, lettering, slab } from "./kit/candy.mjs";
 import { card, halo, panel, ribbon, sparkle } from "./kit/panels.mjs";
 import { inSheet, picture } from "./kit/pictures.mjs";
 import { coinStacks, gift, star, sticker } from "./kit/treasure.mjs";
 
-const { berry, frozen, gold, grape, ice, ocean } = FLAVOURS;
+const { berry, cream, frozen, gold, grape, ice, ocean } = FLAVOURS;
 
 // A day that has come is labelled in blue, a day still ahead in white.
 const DAY_COME = [gold, ["#FFFDF0", "#FFEFAE"]];
@@ -19,7 +19,14 @@ const lastDayTile = (name, look, taste) =>
     card(410, 136, ...look, 22),
     halo(58, SNOW),
     lettering("Day 7", -122, -3, 38, taste),
-    place({ x: 124, y: -4 }, coinStacks(96, [[-4, 4, 6], [26, 14, 5], [-28, 26, 5]])),
+    place(
+      { x: 124, y: -4 },
+      coinStacks(96, [
+        [-4, 4, 6],
+        [26, 14, 5],
+        [-28, 26, 5],
+      ]),
+    ),
   ]);
 
 const challengeTitle = (name, word, emblem) =>
@@ -40,11 +47,24 @@ export default [
     picture("ico-gift.png", 108, 108, gift(108)),
     picture("ico-biggift-unactive.png", 108, 108, gift(108, frozen, ice)),
     challengeTitle("star_mission.png", "Star", star(84)),
-    picture("starmission-frame-reward.png", 360, 176, [card(354, 168, gold, [grape.base, grape.deep], 36), place({ x: -10, y: -2 }, halo(72, gold.light))]),
+    picture("starmission-frame-reward.png", 380, 176, [
+      card(374, 168, gold, [grape.base, grape.deep], 36),
+      place({ x: -10, y: -2 }, halo(72, gold.light)),
+    ]),
   ),
   challengeTitle("cookie_mission.png", "Level", sticker("cookie", 0, 0, 76)),
-  picture("cookiemission-frame-mission.png", 430, 148, card(428, 142, ice)),
-  picture("cookiemission-frame-mission-cover.png", 430, 148, box(428, 142, 26, { fill: INDIGO, opacity: 0.62 })),
+  picture(
+    "cookiemission-frame-mission.png",
+    430,
+    148,
+    slab(428, 142, 26, { ...cream, edge: ice.deep, deep: ice.base }),
+  ),
+  picture("cookiemission-frame-mission-cover.png", 430, 148, box(428, 142, 26, { fill: ocean.deep, opacity: 0.62 })),
   // Slanted like the label that lies on it.
-  picture("day.png", 112, 120, place({ x: -13, y: -12, rotate: -50 }, candy(92, 36, berry, 12))),
+  picture(
+    "day.png",
+    112,
+    120,
+    place({ x: -13, y: -12, rotate: -50 }, slab(94, 38, 12, { ...berry, light: berry.base, base: "#EB3F88" })),
+  ),
 ];

@@ -11,8 +11,14 @@ import { POWER_UPS, coin, gift, heart, star, sticker } from "./kit/treasure.mjs"
 const { berry, cream, frozen, gold, grape, ice, mint } = FLAVOURS;
 const SPINNER_FRAMES = 12;
 
-const strikeThrough = [[berry.edge, 11], [berry.base, 6]].map((line) => path("M-22-22L22 22", stroke(...line)));
-const toggle = (stem, sign) => [glyphButton(`${stem}on.png`, 100, ice, sign), glyphButton(`${stem}off.png`, 100, frozen, sign, strikeThrough)];
+const strikeThrough = [
+  [berry.edge, 11],
+  [berry.base, 6],
+].map((line) => path("M-22-22L22 22", stroke(...line)));
+const toggle = (stem, sign) => [
+  glyphButton(`${stem}on.png`, 100, ice, sign),
+  glyphButton(`${stem}off.png`, 100, frozen, sign, strikeThrough),
+];
 
 const buttons = [
   pillButton("btn-ok.png", 220, 88, mint),
@@ -34,7 +40,7 @@ const tokens = [
   token("break-cookie.png", 82, POWER_UPS.crush),
   token("switch-cookie.png", 82, POWER_UPS.swap),
   token("boost-boom.png", 82, POWER_UPS.blast),
-  token("coin.png", 64, coin),
+  token("coin.png", 58, coin),
   token("ico-coin.png", 54, coin),
   token("ico-heart.png", 60, heart),
   token("ico-star.png", 58, star),
@@ -46,7 +52,10 @@ const tokens = [
 
 const marks = [
   picture("tick.png", 44, 44, [drop(38, mint), glyph(GLYPHS.tick, 24, mint, { y: -2 })]),
-  picture("notif.png", 42, 44, [circle(0, 0, 20.5, SNOW), slab(37, 37, 19, { ...berry, light: "#FF7A8C", base: "#F5305A" })]),
+  picture("notif.png", 42, 44, [
+    circle(0, 0, 20.5, SNOW),
+    slab(37, 37, 19, { ...berry, light: "#FF7A8C", base: "#F5305A" }),
+  ]),
   picture("ico-questionmark.png", 48, 60, lettering("?", 0, -2, 54, grape)),
   picture("frame-unit.png", 130, 52, [slab(128, 46, 23, ice), place({ y: -1 }, well(118, 34))]),
   picture("timePanel.png", 108, 38, slab(106, 32, 12, cream)),
@@ -69,12 +78,18 @@ const hands = [
 const spinnerFrame = (frame) =>
   times(SPINNER_FRAMES, (spoke) => {
     const age = (frame - spoke + SPINNER_FRAMES) % SPINNER_FRAMES;
-    return place({ rotate: (360 * spoke) / SPINNER_FRAMES, opacity: 1 - age * 0.07 }, circle(0, -36, 8.5 - age * 0.42, age < 3 ? SNOW : ice.light));
+    return place(
+      { rotate: (360 * spoke) / SPINNER_FRAMES, opacity: 1 - age * 0.07 },
+      circle(0, -36, 8.5 - age * 0.42, age < 3 ? SNOW : ice.light),
+    );
   });
 
 export default [
   inSheet("Generic", buttons, tokens, marks, hands),
-  times(SPINNER_FRAMES, (i) => ({ ...picture(`ccactivityindicator_${i + 1}.png`, 92, 92, spinnerFrame(i)), sheet: "ccactivityindicator" })),
+  times(SPINNER_FRAMES, (i) => ({
+    ...picture(`ccactivityindicator_${i + 1}.png`, 92, 92, spinnerFrame(i)),
+    sheet: "ccactivityindicator",
+  })),
   picture("ccpagecontrol_full_dot.png", 16, 16, circle(0, 0, 5.5, { fill: SNOW, stroke: INDIGO })),
   picture("ccpagecontrol_empty_dot.png", 16, 16, circle(0, 0, 4, { fill: INDIGO, opacity: 0.45 })),
   // The toast is tinted green and stretched, so it is grey, and plain between its corners.

@@ -12,10 +12,25 @@ const stretched = (x, y, ...drawing) => place({ scale: `${x} ${y}` }, drawing);
 export default [
   inSheet(
     "Gameplay",
-    picture("highlight_on_select.png", 78, 78, [box(62, 62, 16, stroke(GOLD, 7, { filter: blur(2.5) })), box(62, 62, 16, stroke(SNOW, 3.5))]),
+    picture("highlight_on_select.png", 78, 78, [
+      box(62, 62, 16, stroke(GOLD, 7, { filter: blur(2.5) })),
+      box(62, 62, 16, stroke(SNOW, 3.5)),
+    ]),
     picture("nm_006.png", 104, 104, [
-      circle(0, 0, 42, radial([[0, SNOW, 0.7], [0.55, FROST, 0.1], [0.88, SNOW, 0.85], [1, ICE, 0]])),
-      times(8, (i) => place({ rotate: 45 * i + 10 }, sparkle(0, i % 2 ? -30 : -41, i % 2 ? 13 : 21, i % 2 ? "#FFF08A" : SNOW))),
+      circle(
+        0,
+        0,
+        42,
+        radial([
+          [0, SNOW, 0.7],
+          [0.55, FROST, 0.1],
+          [0.88, SNOW, 0.85],
+          [1, ICE, 0],
+        ]),
+      ),
+      times(8, (i) =>
+        place({ rotate: 45 * i + 10 }, sparkle(0, i % 2 ? -30 : -41, i % 2 ? 13 : 21, i % 2 ? "#FFF08A" : SNOW)),
+      ),
     ]),
     picture("snowGlow.png", 480, 480, [halo(240, SNOW), rays(240, 8, GOLD, 1), star(300)]),
   ),

@@ -14,7 +14,8 @@ const BAR_BUTTON = 104;
 
 const levelStop = (name, taste) => picture(name, 104, 104, [footShadow(0, 40, 104), medallion(96, taste)]);
 
-const dusk = (width, height) => box(width, height, 0, linear(times(5, (i) => [i / 4, INDIGO, 0.6 * (1 - i / 4) ** 1.4])));
+const dusk = (width, height) =>
+  box(width, height, 0, linear(times(5, (i) => [i / 4, INDIGO, 0.6 * (1 - i / 4) ** 1.4])));
 
 export default [
   inSheet(

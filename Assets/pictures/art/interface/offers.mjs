@@ -20,7 +20,13 @@ const specialOffer = [
 const keepPlaying = [
   panel(490, -244, 266, { filling: stageFilling(-90), icingDepth: 36 }),
   ribbon("Keep playing?", -232, 380, 58),
-  place({ y: -100 }, halo(110, SNOW), icon("lollipop", -98, 12, 84, { rotate: -70 }), icon("candy", 100, 14, 76), sticker("hourglass-done", 0, 0, 128)),
+  place(
+    { y: -100 },
+    halo(110, SNOW),
+    icon("lollipop", -98, 12, 84, { rotate: -70 }),
+    icon("candy", 100, 14, 76),
+    sticker("hourglass-done", 0, 0, 128),
+  ),
   lettering("Out of moves!", 0, -2, 36, ocean),
   place({ x: 6, y: 96 }, box(370, 112, 28, { fill: ocean.edge, opacity: 0.35 })),
 ];

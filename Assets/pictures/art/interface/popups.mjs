@@ -19,7 +19,9 @@ const levelWon = (width, height) => [
   panel(width - 16, 14 - height / 2, height / 2 - 4),
   ribbon("Well done!", -112, width - 4, 60),
   place({ y: -0.15 * height + 2 }, well(230, 42, 21, PALE), sticker("trophy", -104, 0, 46)),
-  ["candy", "lollipop", "cupcake", "doughnut", "candy"].map((name, i) => icon(name, (i - 2) * 48, 14, i === 2 ? 52 : 38)),
+  ["candy", "lollipop", "cupcake", "doughnut", "candy"].map((name, i) =>
+    icon(name, (i - 2) * 48, 14, i === 2 ? 52 : 38),
+  ),
   place({ y: 0.23 * height }, well(250, 58)),
 ];
 
@@ -28,7 +30,11 @@ export default [
     "Generic",
     picture("frame.png", 600, 700, panel(560, -335, 295)),
     picture("tutorialPopup.png", 580, 290, panel(564, -122, 138, { icingDepth: 36 })),
-    picture("target.png", 520, 300, [panel(490, -112, 144, { icingDepth: 0 }), place({ y: 22 }, well(400, 124, 26, PALE)), ribbon("Target", -100, 380)]),
+    picture("target.png", 520, 300, [
+      panel(490, -112, 144, { icingDepth: 0 }),
+      place({ y: 22 }, well(400, 124, 26, PALE)),
+      ribbon("Target", -100, 380),
+    ]),
   ),
   inSheet(
     "Gameplay",
@@ -36,12 +42,21 @@ export default [
     picture("star-2.png", 136, 136, place({ rotate: STAR_TURN }, star(128))),
     picture("star-3.png", 136, 136, star(122, EMPTY_SLOT)),
     picture("blast-circle.png", 128, 128, [
-      circle(0, 0, 56, radial([[0.55, gold.light, 0], [0.85, gold.light, 0.7], [1, SNOW, 0]])),
+      circle(
+        0,
+        0,
+        56,
+        radial([
+          [0.55, gold.light, 0],
+          [0.85, gold.light, 0.7],
+          [1, SNOW, 0],
+        ]),
+      ),
       times(12, (i) => place({ rotate: 30 * i }, sparkle(0, i % 2 ? -40 : -54, i % 2 ? 10 : 16))),
     ]),
     glyphButton("nextBut2.png", 118, mint, GLYPHS.play),
     glyphButton("replayBut.png", 118, ice, GLYPHS.replay),
-    picture("paused-frame.png", 460, 560, [panel(420, -236, 204), ribbon("Paused", -228, 400)]),
+    picture("paused-frame.png", 460, 560, [panel(420, -236, 204, { icingDepth: 0 }), ribbon("Paused", -228, 400)]),
     pillButton("btn-quit.png", 280, 88, mint),
   ),
 ];

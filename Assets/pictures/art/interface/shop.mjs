@@ -14,20 +14,36 @@ const TAB_PITCH = 158;
 const TABS = [
   { name: "btn-package-active.png", caption: "Packs", sign: gift(68), button: { x: -154, y: -2 } },
   { name: "btn-booster-active.png", caption: "Boosters", sign: POWER_UPS.crush(68), button: { x: 16, y: -20 } },
-  { name: "btn-coin-active.png", caption: "Coins", sign: coinStacks(72, [[-20, 24, 4], [8, 4, 5]]), button: { x: 163, y: 10 } },
+  {
+    name: "btn-coin-active.png",
+    caption: "Coins",
+    sign: coinStacks(72, [
+      [-20, 24, 4],
+      [8, 4, 5],
+    ]),
+    button: { x: 163, y: 10 },
+  },
 ].map((tab, i) => ({ ...tab, x: (i - 1) * TAB_PITCH }));
 
-const tabFace = ({ caption, sign }, taste) => [candy(142, 112, taste, 28), place({ y: -16 }, sign), lettering(caption, 0, 29, 22, taste)];
+const tabFace = ({ caption, sign }, taste) => [
+  candy(142, 112, taste, 28),
+  place({ y: -16 }, sign),
+  lettering(caption, 0, 29, 22, taste),
+];
 
 /** The chosen tab's button turns transparent and uncovers the lit tab that is painted on the strip. */
-const unlitTab = (tab) => picture(tab.name, ...TAB_BUTTON, place({ x: tab.x - tab.button.x, y: -4 - tab.button.y }, tabFace(tab, ocean)));
+const unlitTab = (tab) =>
+  picture(tab.name, ...TAB_BUTTON, place({ x: tab.x - tab.button.x, y: -4 - tab.button.y }, tabFace(tab, ocean)));
 
 function awning(width, depth) {
   const count = 9;
   const step = width / count;
   const flap = (i, style) => path(`M${i * step - width / 2} 0v${depth - 22}a${step / 2} 22 0 0 0 ${step} 0V0Z`, style);
   return [
-    place({ y: 5 }, times(count, (i) => flap(i, { fill: INDIGO, opacity: 0.25 }))),
+    place(
+      { y: 5 },
+      times(count, (i) => flap(i, { fill: INDIGO, opacity: 0.25 })),
+    ),
     times(count, (i) => flap(i, linear(i % 2 ? ["#D5E6F7", SNOW] : [berry.deep, berry.base]))),
     box(width, 14, 0, fade(INDIGO, 0.3, 0), 7),
   ];
@@ -43,8 +59,15 @@ const shopFront = (width, height) => [
 
 const COIN_PACKS = [
   coinStacks(88, [[-14, 26, 3]]),
-  coinStacks(92, [[8, 8, 5], [-22, 26, 4]]),
-  coinStacks(96, [[-4, 4, 6], [26, 14, 5], [-28, 26, 5]]),
+  coinStacks(92, [
+    [8, 8, 5],
+    [-22, 26, 4],
+  ]),
+  coinStacks(96, [
+    [-4, 4, 6],
+    [26, 14, 5],
+    [-28, 26, 5],
+  ]),
   coinSack(98),
   coinChest(98),
 ];

@@ -13,7 +13,10 @@ const RIM = 30;
 const LAMPS = 16;
 
 const powerUp = (draw) => ({ taste: cream, prize: place({ y: -178 }, draw(98)) });
-const coins = (amount, taste) => ({ taste, prize: [lettering(amount, 0, -202, 44, taste), place({ y: -144 }, coin(62))] });
+const coins = (amount, taste) => ({
+  taste,
+  prize: [lettering(amount, 0, -202, 44, taste), place({ y: -144 }, coin(62))],
+});
 
 /** In the order in which they are paid as the angle of the spin grows. */
 const PRIZES = [
@@ -34,7 +37,14 @@ const bearingOf = (index) => -(FIRST_PRIZE_SPIN + index * SLICE);
 
 function slice(radius, { light, base, deep }) {
   const [left, right] = [-SLICE / 2, SLICE / 2].map((bearing) => polar(0, 0, radius, bearing));
-  const fill = radial([[0.15, light], [0.75, base], [1, deep]], { gradientUnits: "userSpaceOnUse", cx: 0, cy: 0, r: radius });
+  const fill = radial(
+    [
+      [0.15, light],
+      [0.75, base],
+      [1, deep],
+    ],
+    { gradientUnits: "userSpaceOnUse", cx: 0, cy: 0, r: radius },
+  );
   return path(`M0 0L${left}A${radius} ${radius} 0 0 1 ${right}Z`, fill);
 }
 
@@ -55,7 +65,11 @@ const wheel = [
 function rim(firstLit) {
   const middle = RADIUS + RIM / 2 - 4;
   const lamp = (isLit) => [
-    circle(0, 0, 9.5, { fill: isLit ? radial([SNOW, "#FFF7B0"]) : radial([berry.base, berry.deep]), stroke: gold.edge, strokeWidth: 2 }),
+    circle(0, 0, 9.5, {
+      fill: isLit ? radial([SNOW, "#FFF7B0"]) : radial([berry.base, berry.deep]),
+      stroke: gold.edge,
+      strokeWidth: 2,
+    }),
     isLit && halo(25, SNOW, 0.95),
   ];
   return [
@@ -67,7 +81,16 @@ function rim(firstLit) {
 }
 
 const pointer = [
-  path("M-27-24L0-112L27-24Z", { ...stroke(berry.edge, 5), fill: linear([[0.5, "#FF6E7F"], [0.5, "#DE2450"]], { x2: 1, y2: 0 }) }),
+  path("M-27-24L0-112L27-24Z", {
+    ...stroke(berry.edge, 5),
+    fill: linear(
+      [
+        [0.5, "#FF6E7F"],
+        [0.5, "#DE2450"],
+      ],
+      { x2: 1, y2: 0 },
+    ),
+  }),
   circle(0, 0, 53, { fill: linear([gold.light, gold.deep]), stroke: gold.edge, strokeWidth: 3 }),
   drop(84, berry),
   place({ y: -3 }, star(56)),
@@ -95,5 +118,10 @@ export default [
   picture("spin-base.png", 440, 370, stand),
   spinButton("btn-spin.png", mint),
   spinButton("btn-spin-clicked.png", { ...mint, light: mint.base, base: "#45B93E" }),
-  picture("lucky_spin_title.png", 600, 160, [headline("Lucky Spin", 0, 8, 84), sparkle(-258, -42, 38), sparkle(250, 58, 30), sparkle(70, -52, 24)]),
+  picture("lucky_spin_title.png", 600, 160, [
+    headline("Lucky Spin", 0, 8, 84),
+    sparkle(-258, -42, 38),
+    sparkle(250, 58, 30),
+    sparkle(70, -52, 24),
+  ]),
 ];

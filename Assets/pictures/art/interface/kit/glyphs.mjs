@@ -17,7 +17,11 @@ export const GLYPHS = {
   music: { line: "M-13 24V-27L31-36V15M-13-19L31-28", solid: disc(-23, 26, 11) + disc(21, 17, 11), weight: 11 },
   sound: { line: "M15-15Q25 0 15 15M31-29Q51 0 31 29", solid: SPEAKER, weight: 10 },
   bothWays: { solid: "M-46 0L-20-24V-7H20V-24L46 0L20 24V7H-20V24Z" },
-  exchange: { line: "M-34-8Q-26-30 14-24M34 8Q26 30-14 24", solid: "M16-40L38-20L12-8ZM-16 40L-38 20L-12 8Z", weight: 14 },
+  exchange: {
+    line: "M-34-8Q-26-30 14-24M34 8Q26 30-14 24",
+    solid: "M16-40L38-20L12-8ZM-16 40L-38 20L-12 8Z",
+    weight: 14,
+  },
   friends: { solid: `${disc(-17, -18, 13)}M-41 32Q-41 8-17 8T7 32Z${disc(25, -12, 9)}M23 32Q23 18 17 10Q43 6 43 32Z` },
 };
 
@@ -26,5 +30,10 @@ export function glyph({ line, solid, weight }, size, { edge }, placement) {
     line && path(line, stroke(colour, weight + spread)),
     solid && path(solid, { ...stroke(colour, 9 + spread), fill: colour }),
   ];
-  return place({ scale: size / 100, ...placement }, group({ transform: "translate(0 4)" }, layer(edge, 11)), layer(edge, 11), layer(SNOW, 0));
+  return place(
+    { scale: size / 100, ...placement },
+    group({ transform: "translate(0 4)" }, layer(edge, 11)),
+    layer(edge, 11),
+    layer(SNOW, 0),
+  );
 }

@@ -1,7 +1,20 @@
 // Panels, and the icing, ribbons and light that dress them.
 import { BERRY, CREAM, FROST, GOLD, ICE, INDIGO, MINT, SNOW } from "../../../lib/palette.mjs";
 import {
-  circle, clipped, ellipse, group, linear, path, place, polar, polygonPath, radial, rect, seededRandom, stroke, times,
+  circle,
+  clipped,
+  ellipse,
+  group,
+  linear,
+  path,
+  place,
+  polar,
+  polygonPath,
+  radial,
+  rect,
+  seededRandom,
+  stroke,
+  times,
 } from "../../../lib/svg.mjs";
 import { FLAVOURS, box, fade, innerShadow, lettering, slab } from "./candy.mjs";
 
@@ -12,16 +25,33 @@ export const sparkle = (x, y, size, fill = SNOW) =>
   place({ x, y, scale: size / 20 }, path("M0-10Q1.4-1.4 10 0Q1.4 1.4 0 10Q-1.4 1.4-10 0Q-1.4-1.4 0-10Z", fill));
 
 export const snowflake = (x, y, size, colour) =>
-  times(6, (arm) => place({ x, y, rotate: 60 * arm + x, scale: size / 40 }, path("M0 0V-19M-5-15L0-10L5-15", stroke(colour, 3))));
+  times(6, (arm) =>
+    place({ x, y, rotate: 60 * arm + x, scale: size / 40 }, path("M0 0V-19M-5-15L0-10L5-15", stroke(colour, 3))),
+  );
 
 /** A soft round light. */
 export const halo = (radius, colour, opacity = 1) =>
-  circle(0, 0, radius, radial([[0, colour, opacity], [0.4, colour, opacity * 0.55], [1, colour, 0]]));
+  circle(
+    0,
+    0,
+    radius,
+    radial([
+      [0, colour, opacity],
+      [0.4, colour, opacity * 0.55],
+      [1, colour, 0],
+    ]),
+  );
 
 /** Rays that fade away from the origin. */
 export function rays(radius, count, colour, opacity) {
   const beam = (i) => polygonPath([[0, 0], ...[-90, 90].map((side) => polar(0, 0, radius, (360 * i + side) / count))]);
-  const light = radial([[0.2, colour, opacity], [1, colour, 0]], { gradientUnits: "userSpaceOnUse", cx: 0, cy: 0, r: radius });
+  const light = radial(
+    [
+      [0.2, colour, opacity],
+      [1, colour, 0],
+    ],
+    { gradientUnits: "userSpaceOnUse", cx: 0, cy: 0, r: radius },
+  );
   return path(times(count, beam).join(""), light);
 }
 
@@ -40,21 +70,39 @@ export function icing(width, depth, { shoulder = depth * 0.8, sprinkles = true }
     const isEnd = i === 0 || i === count - 1;
     const [low, high] = [depth * (isEnd ? 1.15 : i % 2 ? random(0.68, 0.8) : random(0.9, 1.1)), depth * 0.56];
     const x = width / 2 - i * step;
-    const rise = i === count - 1 ? `C${x - step * 0.8} ${low} ${x - step} ${low} ${x - step} ${shoulder}`
-      : `C${x - step * 0.82} ${low} ${x - step * 0.74} ${high} ${x - step} ${high}`;
+    const rise =
+      i === count - 1
+        ? `C${x - step * 0.8} ${low} ${x - step} ${low} ${x - step} ${shoulder}`
+        : `C${x - step * 0.82} ${low} ${x - step * 0.74} ${high} ${x - step} ${high}`;
     return `C${x - (i ? step * 0.26 : 0)} ${i ? high : low} ${x - step * 0.18} ${low} ${x - step / 2} ${low}${rise}`;
   });
   const outline = `M${-width / 2} ${shoulder}Q${-width / 2} 0 ${shoulder * 1.2 - width / 2} 0H${width / 2 - shoulder * 1.2}
     Q${width / 2} 0 ${width / 2} ${shoulder}${drips.join("")}Z`;
   const sprinkle = (i) =>
     place(
-      { x: (i + 1.3) * (width / (count * 1.5 + 2)) - width / 2 + random(-4, 4), y: depth * random(0.2, 0.42), rotate: random(-70, 70) },
+      {
+        x: (i + 1.3) * (width / (count * 1.5 + 2)) - width / 2 + random(-4, 4),
+        y: depth * random(0.2, 0.42),
+        rotate: random(-70, 70),
+      },
       box(depth * 0.22, depth * 0.085, 3, [BERRY, GOLD, ICE, MINT][i % 4]),
     );
   return [
     place({ y: depth * 0.09 }, path(outline, { fill: INDIGO, opacity: 0.16 })),
     path(outline, { ...stroke("#6FB4E8", 2), fill: "#C8EBFF" }),
-    clipped(path(outline), place({ y: -depth * 0.11 }, path(outline, linear([[0.35, SNOW], [1, "#EDF9FF"]])))),
+    clipped(
+      path(outline),
+      place(
+        { y: -depth * 0.11 },
+        path(
+          outline,
+          linear([
+            [0.35, SNOW],
+            [1, "#EDF9FF"],
+          ]),
+        ),
+      ),
+    ),
     sprinkles && times(Math.floor(count * 1.5), sprinkle),
   ];
 }
@@ -62,10 +110,25 @@ export function icing(width, depth, { shoulder = depth * 0.8, sprinkles = true }
 // What a panel is filled with: functions of the inner size.
 
 export const creamFilling = (width, height) => [
-  box(width, height, 0, radial([[0.45, "#FFFCF2"], [0.8, CREAM], [1, "#FFE9C2"]], { r: 0.72 })),
-  [[-0.41, 0.4, 54], [-0.3, 0.44, 26], [0.41, 0.38, 62], [0.29, 0.44, 24]].map(([x, y, size]) =>
-    snowflake(x * width, y * height - 8, size * Math.min(1, height / 400), "#FAE3B9"),
+  box(
+    width,
+    height,
+    0,
+    radial(
+      [
+        [0.45, "#FFFCF2"],
+        [0.8, CREAM],
+        [1, "#FFE9C2"],
+      ],
+      { r: 0.72 },
+    ),
   ),
+  [
+    [-0.41, 0.4, 54],
+    [-0.3, 0.44, 26],
+    [0.41, 0.38, 62],
+    [0.29, 0.44, 24],
+  ].map(([x, y, size]) => snowflake(x * width, y * height - 8, size * Math.min(1, height / 400), "#FAE3B9")),
 ];
 
 /** A lit stage for things on offer, with the light's source at `lightY`. */
@@ -74,7 +137,12 @@ export const stageFilling = (lightY) => (width, height) => {
   return [
     box(width, height, 0, linear(["#4B3BB8", "#3D7BE0", "#3FC0F5"])),
     place({ y: lightY }, rays(Math.max(width, height) * 0.85, 16, SNOW, 0.3), halo(width * 0.45, FROST, 0.75)),
-    times(22, () => sparkle(random(-0.5, 0.5) * width, random(-0.5, 0.5) * height, random(7, 20), { fill: SNOW, opacity: random(0.3, 0.8) })),
+    times(22, () =>
+      sparkle(random(-0.5, 0.5) * width, random(-0.5, 0.5) * height, random(7, 20), {
+        fill: SNOW,
+        opacity: random(0.3, 0.8),
+      }),
+    ),
   ];
 };
 
@@ -86,7 +154,10 @@ export function panel(width, top, bottom, { filling = creamFilling, icingDepth =
     place(
       { y: top + height / 2 },
       slab(width, height, CORNER, { ...FLAVOURS.ice, light: "#74DFFF", base: "#38BDF6" }),
-      clipped(box(width - 8, height - 16, CORNER - 4, {}, -4), stripes(width, height, 52, { fill: SNOW, opacity: 0.42 })),
+      clipped(
+        box(width - 8, height - 16, CORNER - 4, {}, -4),
+        stripes(width, height, 52, { fill: SNOW, opacity: 0.42 }),
+      ),
       place(
         { y: -3 },
         box(...inner, stroke(FLAVOURS.ice.deep, 6)),
@@ -110,8 +181,10 @@ export function ribbon(words, y, width, height = 72, taste = FLAVOURS.berry) {
   const outlined = (fill) => ({ ...stroke(taste.edge, 3), fill });
   const arc = (at, inset = 0) => `M${inset - half} ${at}Q0 ${at - bow} ${half - inset} ${at}`;
   const tail = [
-    path(`M${half - h} ${-h * 0.45}L${width / 2} ${-h * 0.35}L${width / 2 - h * 0.6} ${h * 0.55}L${width / 2} ${h * 1.5}L${half - h} ${h * 1.4}Z`,
-      outlined(linear([taste.base, taste.deep]))),
+    path(
+      `M${half - h} ${-h * 0.45}L${width / 2} ${-h * 0.35}L${width / 2 - h * 0.6} ${h * 0.55}L${width / 2} ${h * 1.5}L${half - h} ${h * 1.4}Z`,
+      outlined(linear([taste.base, taste.deep])),
+    ),
     path(`M${half} ${h}L${half - h} ${h * 1.4}V${h * 0.8}Z`, outlined(taste.edge)),
   ];
   const band = `${arc(-h)}V${h}Q0 ${h - bow} ${-half} ${h}Z`;
@@ -120,7 +193,16 @@ export function ribbon(words, y, width, height = 72, taste = FLAVOURS.berry) {
     tail,
     place({ scale: "-1 1" }, tail),
     place({ y: 5 }, path(band, { fill: INDIGO, opacity: 0.22 })),
-    path(band, outlined(linear([[0, taste.light], [0.5, taste.base], [1, taste.deep]]))),
+    path(
+      band,
+      outlined(
+        linear([
+          [0, taste.light],
+          [0.5, taste.base],
+          [1, taste.deep],
+        ]),
+      ),
+    ),
     path(arc(7 - h, 8), stroke(SNOW, 3, { opacity: 0.65 })),
     path(arc(h - 7, 8), stroke(taste.light, 2, { strokeDasharray: "7 7" })),
     lettering(words, 0, -bow / 2 - 2, height * 0.56, taste),
@@ -138,7 +220,17 @@ export const counterTop = (width, top, bottom) => [
 ];
 
 /** The shadow of something that stands on the ground. */
-export const footShadow = (x, y, width) => ellipse(x, y, width / 2, width / 9, radial([[0.4, INDIGO, 0.35], [1, INDIGO, 0]]));
+export const footShadow = (x, y, width) =>
+  ellipse(
+    x,
+    y,
+    width / 2,
+    width / 9,
+    radial([
+      [0.4, INDIGO, 0.35],
+      [1, INDIGO, 0],
+    ]),
+  );
 
 /** A backdrop for opaque pictures, which cannot have round corners. */
 export const poster = (width, height, lightY) => [
