@@ -28,8 +28,8 @@ function preparePicture(picture) {
     throw new Error(`"${name}" needs a size in whole pixels, not ${width} by ${height}`);
   }
   const document = svgDocument(width, height, svg);
-  const slip = document.match(/.{0,60}\b(undefined|NaN)\b/);
-  if (slip) throw new Error(`"${name}" has a missing value: ${slip[0]}`);
+  const slip = document.search(/undefined|NaN/);
+  if (slip >= 0) throw new Error(`"${name}" has a missing value: ${document.slice(Math.max(0, slip - 60), slip + 20)}`);
   return { ...picture, document, key: digest(document, iconSetVersion) };
 }
 

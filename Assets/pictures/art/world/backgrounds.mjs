@@ -58,4 +58,4 @@ function behindTheChallenges() {
   );
 }
 
-export default [behindTheBoard, behindTheShop, behindTheChallenges()];
+export default [behindTheBoard, behindTheShop, { ...behindTheChallenges(), sheet: "LevelScene", file: true }];
