@@ -1,0 +1,69 @@
+#pragma once
+
+// Pictures: as pixels in memory, as textures to draw from, and as named parts of sprite sheets.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/core/Geometry.h"
+#include "Engine/core/Ref.h"
+
+namespace engine {
+
+/// Rows from the top, four bytes a pixel (red, green, blue, alpha), the colours not multiplied by the alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// From the bytes of a PNG or JPEG file; nothing when they are neither.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// Writes a PNG file whole or not at all.
+    bool savePng(const std::string& path, bool keepAlpha = true) const;
+};
+
+/// A picture to draw from. Its size is known at once; its pixels are decoded and uploaded when it is first drawn.
+class Texture : public Ref {
+public:
+    /// The one shared texture of a picture file. Null, and a problem, when the file is missing or no picture.
+    static Texture* load(std::string_view file);
+    /// A texture of its own, for pictures from outside that may change or be broken. Null, quietly, when it is.
+    static Texture* loadUncached(std::string_view file);
+
+    Size getSize() const;
+    const std::string& getName() const;
+};
+
+/// A part of a texture under a name.
+struct SpriteFrame {
+    std::string name;
+    RefPtr<Texture> texture;
+    Rect region;  ///< In pixels, from the texture's top left.
+
+    explicit operator bool() const { return texture != nullptr; }
+
+    // Each gives an empty frame, and reports a problem, when there is no such picture.
+    static SpriteFrame ofFile(std::string_view file);
+    static SpriteFrame ofSheet(std::string_view frameName);
+    /// The picture file of that name or else the sheet frame.
+    static SpriteFrame ofPicture(std::string_view name);
+    static SpriteFrame ofTexture(Texture* texture);
+};
+
+namespace sheets {
+
+/// Makes a sheet's frames known by their names. Adding a sheet again costs nothing.
+void add(std::string_view sheetFile);
+/// Forgets them; sprites that show one go on showing it.
+void remove(std::string_view sheetFile);
+bool hasFrame(std::string_view frameName);
+
+}  // namespace sheets
+
+/// True when `SpriteFrame::ofPicture` would find it.
+bool hasPicture(std::string_view name);
+
+}  // namespace engine
