@@ -1,12 +1,12 @@
 // The queen's valley, as the title screen and the story show it.
 import { BERRY } from "../lib/palette.mjs";
 import { join, polar, times } from "../lib/svg.mjs";
-import { TONE, at, between, downward, fill, glint, glow, spline } from "./brush.mjs";
+import { TONE, at, between, downward, faded, fill, glint, glow, line, spline } from "./brush.mjs";
 import { SCREEN, hill, stand } from "./landscape.mjs";
 import { candyCane, cottage, fir, groundShadow, lollipop, palace } from "./props.mjs";
 import { SWEETS, sweet } from "./sweets.mjs";
 
-/** A road that winds from the bottom of the screen up to (x, y), narrowing with distance. */
+/** A wafer road that winds from the bottom of the screen up to (x, y), narrowing with distance. */
 export function distantRoad(x, y, bend) {
   const STEPS = 16;
   const edge = (side, margin) =>
@@ -16,7 +16,17 @@ export function distantRoad(x, y, bend) {
       return [middle + side * (between(16, 200, near ** 2) + margin * (0.3 + near)), between(y, SCREEN.height + 30, near ** 1.7)];
     });
   const surface = (margin) => `${spline(edge(-1, margin))}${spline(edge(1, margin).reverse()).replace("M", "L")}Z`;
-  return join(fill(surface(18), downward("#FFB3D3", BERRY)), fill(surface(7), "#fff"), fill(surface(0), downward("#FFEFCB", "#FFCF80")));
+  const [left, right] = [edge(-1, 0), edge(1, 0)];
+  const grooves = [
+    left.map((from, i) => line(spline([from, right[i]]), TONE.biscuit[1], 1 + i / 4)),
+    [-0.6, -0.2, 0.2, 0.6].map((side) => line(spline(edge(side, 0)), TONE.biscuit[1], 2.5)),
+  ];
+  return join(
+    fill(surface(20), downward("#FFB3D3", BERRY)),
+    fill(surface(8), "#fff"),
+    fill(surface(0), downward("#FFEFCB", "#FFD58E")),
+    faded(0.55, grooves),
+  );
 }
 
 /** The palace on its hill among the village. `snow` is the ground's colour in light and in shade. */

@@ -1,6 +1,8 @@
 // Skies, hills and weather for the full-screen pictures, in the screen's own pixels.
 import { join, linear, polar, seededRandom, times } from "../lib/svg.mjs";
-import { TONE, at, between, box, downward, fill, glint, line, outward, oval, rounded, spline } from "./brush.mjs";
+import {
+  TONE, at, between, bothSides, box, downward, fill, glint, line, outward, oval, rounded, spline,
+} from "./brush.mjs";
 import { crystals, fir, gumdrops, lollipop, mountain } from "./props.mjs";
 
 export const SCREEN = { width: 640, height: 1136 };
@@ -58,9 +60,11 @@ export const sunbeams = (x, y, opacity) =>
     outward(["#fff", opacity], ["#fff", 0]),
   ));
 
-export const dayValley = (horizon) =>
+/** `sun` is what shines behind the mountains. */
+export const dayValley = (horizon, ...sun) =>
   join(
     sky(horizon, "#2B8FE8", "#5CCDFD", "#C9F1FF", "#FFE3F1"),
+    sun,
     mountainRange(horizon, "#EAF0FF"),
     hill([horizon - 25, horizon - 5, horizon + 5, horizon - 15, horizon - 35], "#F4F4FF", "#B9CDF7"),
   );
@@ -75,9 +79,9 @@ export const nightValley = (horizon) =>
   );
 
 /** The near ground that frames a screen from its two lower corners. */
-export const foreground = (top, bottom) =>
+export const foreground = (top = "#FFFFFF", bottom = "#B5D6FA") =>
   join(
-    hill([1010, 1060, 1085, 1060, 1000], top, bottom),
+    at(320, 0, bothSides(fill("M130 1136C170 1060 250 1010 320 1005V1136Z", downward(top, bottom)))),
     stand(
       [28, 1050, 1.9, fir()], [615, 1040, 1.7, lollipop()], [560, 1075, 1.15, lollipop(TONE.ice)],
       [100, 1095, 1.1, gumdrops(TONE.berry, TONE.lemon)], [612, 1120, 1.1, crystals(TONE.lilac)],

@@ -1,11 +1,11 @@
 // The game's name in iced candy letters on an arch, about the origin and some 590 units wide.
-import { ICE, INDIGO, OCEAN } from "../lib/palette.mjs";
+import { FROST, ICE, INDIGO } from "../lib/palette.mjs";
 import { clipped, join, linear, polar, stroke, text, times } from "../lib/svg.mjs";
 import { TONE, at, downward, fill, glint } from "./brush.mjs";
 import { drips } from "./props.mjs";
 import { crown } from "./queen.mjs";
 
-const SIZE = 122;
+const SIZE = 116;
 const ARCH_RADIUS = 1000;
 
 /** Each letter with its middle's distance from the word's middle, and its size against the others. */
@@ -21,15 +21,15 @@ const outlined = (colour, width) => word((letter) => letter(stroke(colour, width
 
 export function logo() {
   const candy = linear([[0, "#FFC2DD"], [0.4, "#FF6FAA"], [1, "#E8247C"]], { gradientUnits: "userSpaceOnUse", y1: -45, y2: 48 });
-  const icing = `M-70-90H70V-12${drips(140, 7, 13, 4)}Z`;
+  const icing = `M-70-90H70V-14${drips(140, 7, 11, 4)}Z`;
   return join(
-    at(-205, -92, crown(), { turn: -14, scale: 1.05 }),
-    times(4, (i) => at(0, 14 - i * 4, outlined(INDIGO, 36))),
-    at(0, 6, outlined(OCEAN, 25)),
-    outlined(ICE, 25),
-    at(0, 3, outlined(TONE.berry[3], 10)),
-    outlined("#fff", 9),
-    word((letter) => [letter(candy), clipped(letter(), at(0, 3, fill(icing, TONE.berry[2], 0.5)), fill(icing, downward("#fff", ["#fff", 1, 0.75], "#FFE3F0")))]),
+    at(-228, -58, crown(), { turn: -12, scale: 1.1 }),
+    times(4, (i) => at(0, 14 - i * 4, outlined(INDIGO, 40))),
+    at(0, 7, outlined(ICE, 28)),
+    outlined("#fff", 28),
+    at(0, 4, outlined(TONE.berry[3], 9)),
+    outlined(TONE.berry[3], 9),
+    word((letter) => [letter(candy), clipped(letter(), at(0, 3, fill(icing, TONE.berry[2], 0.5)), fill(icing, downward("#fff", ["#fff", 1, 0.7], FROST)))]),
     glint(-275, -8, 17),
     glint(118, -44, 13),
     glint(282, 70, 15),

@@ -143,6 +143,7 @@ export function palace() {
     bothSides(litWindow(53, -20, 14, 26), at(102, 2, tower(46, 104, TONE.spearmint))),
     fill(archway(0, 0, 46, 58), downward("#FFE9A0", "#FF9F3A")),
     stripedRod("M-26-2V-35a26 26 0 0 1 52 0V-2", 8, TONE.berry),
+    bothSides(fill("M34 6Q44-12 64-6Q80-18 98-6Q120-16 140 6Q90 18 34 6Z", downward("#fff", "#DCEBFF"))),
     at(0, -122, sweet(SWEETS.yellow), { scale: 0.3 }),
   );
 }

@@ -60,7 +60,7 @@ function yeti(beat) {
 
 const frames = (prefix, draw, beats) =>
   beats.map((beat, i) => ({
-    ...centred(`${prefix}${i + 1}.png`, 200, 200, draw(beat)),
+    ...centred(`${prefix}${i + 1}.png`, 200, 200, draw(beat), 0.93),
     sheet: "LevelScene",
     file: true,
   }));

@@ -41,11 +41,11 @@ function behindTheChallenges() {
   const board = box(40, 232, 560, 680, 60);
   return screenPicture(
     "bg-mission.jpg",
-    dayValley(430),
-    sunbeams(320, 230, 0.35),
+    dayValley(430, sunbeams(320, 260, 0.35)),
     stand([560, 90, 0.8, cloud()], [250, 60, 0.5, cloud()]),
     hill([640, 700, 690, 620], "#FFEFF7", "#D9B8F0"),
     hill([930, 950, 940, 920]),
+    snowfall(70),
     [140, 500].map((x) => at(x, 1010, [groundShadow(40), stripedRod("M0-8V-120", 26, TONE.berry)])),
     at(0, 12, fill(board, INDIGO, 0.22)),
     line(board, TONE.frost[3], 24),
@@ -54,7 +54,6 @@ function behindTheChallenges() {
     line(board, "#fff", 4),
     at(320, 0, iced(box(-294, 216, 588, 700, 72), { y: 250, width: 588, count: 15, depth: 26 })),
     foreground(),
-    snowfall(50),
   );
 }
 

@@ -10,7 +10,7 @@ import {
 } from "../../illustration/island.mjs";
 import { SCREEN, stand } from "../../illustration/landscape.mjs";
 import {
-  candyCane, cottage, crystals, fir, groundShadow, gumdrops, lollipop, mountain, palace, standing,
+  candyCane, cottage, crystals, fir, groundShadow, gumdrops, lollipop, palace, standing,
 } from "../../illustration/props.mjs";
 import { SWEETS } from "../../illustration/sweets.mjs";
 import { CREAM } from "../../lib/palette.mjs";
@@ -42,9 +42,9 @@ const LANDMARKS = [
   [120, 250, 45, standing("snowman", 100)],
   [515, 905, 85, standing("ferris-wheel", 165)],
   [255, 1190, 50, standing("cupcake", 96)],
-  [130, 1400, 90, scaled(0.58, mountain(TONE.berry, 3))],
+  [135, 1400, 70, standing("pancakes", 125)],
   [490, 1440, 70, standing("circus-tent", 125)],
-  [150, 1860, 45, standing("doughnut", 84)],
+  [160, 1875, 45, standing("doughnut", 84)],
   [130, 2310, 70, standing("birthday-cake", 120)],
   [530, 2160, 45, standing("soft-ice-cream", 110)],
   [480, 2610, 80, scaled(1.05, cottage(TONE.lilac))],

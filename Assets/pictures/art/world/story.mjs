@@ -1,13 +1,11 @@
 // The wordless story before the first level; "Data/tutorial.json" puts these pictures on its pages.
 // The valley is full of sweets; thieves carry them off by night; the queen finds how to win them back;
 // and the friends set out.
-import {
-  TONE, at, box, centred, downward, glow, line, oval, rod, rounded, solid, starPoints,
-} from "../../illustration/brush.mjs";
+import { TONE, at, box, centred, downward, glow, line, oval, rod, rounded, solid } from "../../illustration/brush.mjs";
 import { CUB } from "../../illustration/cub.mjs";
 import { archOfSweets, distantRoad, friends, palaceGrounds } from "../../illustration/kingdom.mjs";
 import {
-  dayValley, foreground, hill, mountainRange, nightValley, screenPicture, sky, snowfall, stand, sunbeams, wash,
+  dayValley, hill, mountainRange, nightValley, screenPicture, sky, snowfall, stand, sunbeams, wash,
 } from "../../illustration/landscape.mjs";
 import { gingerbread, mouse, syrupMonster } from "../../illustration/obstacles.mjs";
 import { cloud, cottage, fir, groundShadow, lollipop } from "../../illustration/props.mjs";
@@ -15,10 +13,11 @@ import { QUEEN } from "../../illustration/queen.mjs";
 import { pose } from "../../illustration/rig.mjs";
 import { SWEETS, sweet } from "../../illustration/sweets.mjs";
 import { INDIGO } from "../../lib/palette.mjs";
+import { join, polar, times } from "../../lib/svg.mjs";
 
-/** A page darkens at its foot, where the prompt is written in white. */
+/** A page has a drift in deep shade at its foot, where the prompt is written in white. */
 const page = (name, ...drawing) =>
-  screenPicture(`screen/${name}.jpg`, drawing, wash(downward([INDIGO, 0, 0.78], [INDIGO, 0.75, 0.9], [INDIGO, 0.9, 1])));
+  screenPicture(`screen/${name}.jpg`, drawing, hill([965, 985, 990, 975, 955], "#4F7BE8", INDIGO));
 
 const cutOut = (name, width, height, ...drawing) => centred(`screen/${name}.png`, width, height, drawing);
 const couple = (name, queen, cub) => cutOut(name, 600, 460, at(0, 180, friends(queen, cub)));
@@ -49,10 +48,11 @@ function thieves() {
 
 /** A thought: three alike in a row, and the thief lets go. */
 function idea() {
-  const bubble = rounded(starPoints(13, 1.1, 0.92).map(([x, y]) => [x * 280, y * 165 - 40]), 60);
+  const puffs = times(12, (i) => polar(0, 0, 1, i * 30)).map(([x, y]) => oval(x * 215, y * 100 - 35, 68));
+  const bubble = join(puffs, oval(0, -35, 220, 110));
   const arrow = rounded([[-30, -11], [0, -11], [0, -28], [34, 0], [0, 28], [0, 11], [-30, 11]], 4);
   return [
-    [oval(-70, 190, 14), oval(-48, 152, 23), bubble].map((shape) => solid(shape, TONE.snow, 3)),
+    [oval(-128, 208, 13), oval(-112, 166, 22), bubble].map((shape) => solid(shape, TONE.snow, 3)),
     solid(box(-215, -132, 290, 104, 30), TONE.night),
     [-162, -70, 22].map((x) => at(x, -80, sweet(SWEETS.red), { scale: 0.95 })),
     at(140, -80, [solid(oval(0, 0, 40), TONE.mint, 2), line("M-18 0-5 14 19-14", "#fff", 11)]),
@@ -64,7 +64,7 @@ function idea() {
 }
 
 export default [
-  page("kingdom", dayValley(660), sunbeams(320, 420, 0.6), palaceGrounds(), foreground(), snowfall(60)),
+  page("kingdom", dayValley(660, sunbeams(320, 480, 0.6)), palaceGrounds(), snowfall(60)),
   cutOut("sweets-arch", 640, 380, at(0, 170, archOfSweets(270, 0.95))),
   couple("friends-happy", pose(QUEEN, "happy", 0.14), pose(CUB, "Won", 0.14)),
 
@@ -73,8 +73,7 @@ export default [
     nightValley(660),
     [glow(140, 190, 150, 150, "#FFF3B8", 0.5), solid(oval(140, 190, 52), TONE.cream)],
     palaceGrounds(NIGHT_SNOW),
-    foreground(...NIGHT_SNOW),
-    wash(downward([INDIGO, 0, 0.2], [INDIGO, 0.4, 0.5])),
+    wash(downward([INDIGO, 0, 0.2], [INDIGO, 0.25, 0.5])),
     trail([330, 685, 0.22], [375, 715, 0.28], [440, 735, 0.34]),
   ),
   cutOut("thieves", 600, 440, thieves()),
@@ -85,8 +84,7 @@ export default [
     stand([120, 150, 1.5, cloud("#A9B4E6")], [520, 260, 1.3, cloud("#A9B4E6")]),
     mountainRange(660, "#DDDDF5"),
     palaceGrounds(),
-    foreground(),
-    wash("#8C93CF", 0.35),
+    wash("#8C9BE8", 0.3),
     snowfall(220),
   ),
   couple("friends-dismayed", pose(QUEEN, "idle", 0, { face: "startled" }), pose(CUB, "Failed", 0.1)),
@@ -94,8 +92,7 @@ export default [
 
   page(
     "road",
-    dayValley(520),
-    sunbeams(430, 430, 0.55),
+    dayValley(520, sunbeams(330, 380, 0.6), glow(330, 350, 150, 150, "#FFF3B8")),
     stand([130, 150, 0.9, cloud()], [420, 90, 0.55, cloud()]),
     hill([600, 580, 545, 520, 550], "#FFEFF7", "#D9B8F0"),
     hill([640, 670, 690, 660]),
@@ -106,7 +103,6 @@ export default [
       [45, 740, 0.95, cottage()], [590, 780, 1.2, fir()],
     ),
     trail([385, 552, 0.18], [322, 580, 0.24], [345, 625, 0.3], [420, 665, 0.38], [470, 725, 0.46]),
-    foreground(),
     snowfall(60),
   ),
   couple("friends-setting-out", pose(QUEEN, "throw_star", 0), pose(CUB, "Happy", 0.4, { face: "keen" })),
