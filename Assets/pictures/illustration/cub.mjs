@@ -12,14 +12,24 @@ const foot = [
   line("M30-4V-10M40-6V-12", FUR[3], 1.8, { opacity: 0.6 }),
 ];
 
-const belly = [solid("M0-136C40-136 57-92 57-60C57-26 32-14 0-14S-57-26-57-60C-57-92-40-136 0-136Z", FUR, EDGE), glow(0, -56, 36, 32, "#FFE6F1")];
+const belly = [
+  solid("M0-136C40-136 57-92 57-60C57-26 32-14 0-14S-57-26-57-60C-57-92-40-136 0-136Z", FUR, EDGE),
+  glow(0, -56, 36, 32, "#FFE6F1"),
+];
 
-const foreleg = [solid("M34-116C54-120 74-88 72-70C70-54 50-54 45-68C40-80 24-108 34-116Z", FUR, EDGE), fill(oval(59, -70, 6, 7), "#FFA9CB")];
+const foreleg = [
+  solid("M34-116C54-120 74-88 72-70C70-54 50-54 45-68C40-80 24-108 34-116Z", FUR, EDGE),
+  fill(oval(59, -70, 6, 7), "#FFA9CB"),
+];
 
 const ear = [solid(oval(47, -214, 20), FUR, EDGE), fill(oval(47, -214, 11.5), downward("#F79FC8", "#FFD3E6"))];
 
 const head = [
-  solid("M-8-225Q-6-236 2-237Q0-230 4-226Q8-232 14-232Q11-228 12-224C46-220 68-196 68-168C68-132 36-116 0-116S-68-132-68-168C-68-198-44-222-8-225Z", FUR, EDGE),
+  solid(
+    "M-8-225Q-6-236 2-237Q0-230 4-226Q8-232 14-232Q11-228 12-224C46-220 68-196 68-168C68-132 36-116 0-116S-68-132-68-168C-68-198-44-222-8-225Z",
+    FUR,
+    EDGE,
+  ),
   cheeks(-149, 44, 12),
   fill(oval(0, -148, 26, 21), downward("#fff", "#FFEEDD")),
 ];
@@ -36,7 +46,10 @@ function face(look, lips, slant) {
 }
 
 const knitted = (d, width) =>
-  [rod(d, TONE.berry, width, EDGE), line(d, CREAM, width, { strokeDasharray: "5 14", strokeDashoffset: -8, strokeLinecap: "butt", opacity: 0.9 })];
+  [
+    rod(d, TONE.berry, width, EDGE),
+    line(d, CREAM, width, { strokeDasharray: "5 14", strokeDashoffset: -8, strokeLinecap: "butt", opacity: 0.9 }),
+  ];
 
 const teardrop = solid("M0-9Q9 4 5 8Q0 12-5 8Q-9 4 0-9Z", TONE.ice, 1);
 
@@ -131,7 +144,10 @@ export const CUB = {
         rightEar: { turn: swing(38, 30), shift: swing([4, 8], [3, 6]) },
         tears: { shift: swing([0, 0], [0, 30], 2) },
       },
-      looks: { face: [[0, "sad"], [0.5, "sobbing"], [0.85, "sad"]], tears: [[0, "falling"], [0.25, null], [0.5, "falling"], [0.75, null]] },
+      looks: {
+        face: [[0, "sad"], [0.5, "sobbing"], [0.85, "sad"]],
+        tears: [[0, "falling"], [0.25, null], [0.5, "falling"], [0.75, null]],
+      },
     },
   },
 };

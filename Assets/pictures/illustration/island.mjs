@@ -20,7 +20,7 @@ export function coastline(top, bottom, seed, bays) {
   return [...shore(top, 1), ...side(628, -1), ...shore(bottom, -1).reverse(), ...side(12, 1).reverse()];
 }
 
-/** `layers` are the colours of the cliff from the top down. */
+/** A slab of cake with the given coast: `layers` are the colours of its cliff from the top down. */
 export function cakeIsland(coast, layers, [icing, icingShade]) {
   const top = spline(coast, true);
   const LAYER = 11;
@@ -94,11 +94,19 @@ export function pool(rx, ry, tone, seed) {
   return join(
     line(water, "#fff", 16),
     fill(water, tone[2]),
-    within(water, at(0, 8, fill(water, downward(tone[1], tone[0]))), line(`M${-rx * 0.5} 8l26-16M${-rx * 0.3} 14l44-28M${rx * 0.35} 14l18-11`, "#fff", 4, { opacity: 0.6 })),
+    within(
+      water,
+      at(0, 8, fill(water, downward(tone[1], tone[0]))),
+      line(`M${-rx * 0.5} 8l26-16M${-rx * 0.3} 14l44-28M${rx * 0.35} 14l18-11`, "#fff", 4, { opacity: 0.6 }),
+    ),
   );
 }
 
 export function floe(size, seed) {
   const top = puddle(size, size * 0.5, seed);
-  return join(at(0, 9, [line(top, "#B8F2FF", 14, { opacity: 0.55 }), fill(top, "#7CC4F5")]), at(0, 4, fill(top, "#9FD6FA")), fill(top, downward("#fff", "#E3F3FF")));
+  return join(
+    at(0, 9, [line(top, "#B8F2FF", 14, { opacity: 0.55 }), fill(top, "#7CC4F5")]),
+    at(0, 4, fill(top, "#9FD6FA")),
+    fill(top, downward("#fff", "#E3F3FF")),
+  );
 }

@@ -47,7 +47,11 @@ export function palaceGrounds(snow = ["#FFFFFF", "#B5D6FA"]) {
 export const archOfSweets = (radius, size) =>
   Object.values(SWEETS).map((kind, i) => {
     const turn = (i - 2.5) * 25;
-    return at(...polar(0, 0, radius, turn), [glow(0, 0, 80, 80, "#fff", 0.9), sweet(kind), glint(38, -38, 14)], { scale: size, turn: turn / 3 });
+    return at(
+      ...polar(0, 0, radius, turn),
+      [glow(0, 0, 80, 80, "#fff", 0.9), sweet(kind), glint(38, -38, 14)],
+      { scale: size, turn: turn / 3 },
+    );
   });
 
 /** The queen and her cub side by side, standing on the origin. Each is a pose. */

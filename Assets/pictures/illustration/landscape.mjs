@@ -29,7 +29,11 @@ export const mountainRange = (horizon, haze) =>
   join(
     stand([170, horizon, 1.25, mountain(TONE.lilac, 4)], [470, horizon, 1.4, mountain(TONE.lilac, 9)]),
     fill(box(0, horizon - 290, SCREEN.width, 290), downward([haze, 0], [haze, 0.85])),
-    stand([20, horizon + 10, 1.05, mountain(TONE.berry, 2)], [625, horizon + 10, 0.95, mountain(TONE.spearmint, 6)], [310, horizon + 10, 0.75, mountain(TONE.ice, 5)]),
+    stand(
+      [20, horizon + 10, 1.05, mountain(TONE.berry, 2)],
+      [625, horizon + 10, 0.95, mountain(TONE.spearmint, 6)],
+      [310, horizon + 10, 0.75, mountain(TONE.ice, 5)],
+    ),
     fill(box(0, horizon - 130, SCREEN.width, 160), downward([haze, 0], [haze, 0.8])),
   );
 
@@ -39,12 +43,17 @@ function sprinkle(count, bottom, seed, draw) {
 }
 
 export const snowfall = (count, seed = 3) =>
-  sprinkle(count, SCREEN.height, seed, (x, y, size) => fill(oval(x, y, 2 + 5 * size ** 3), outward("#fff", ["#fff", 0.8], ["#fff", 0])));
+  sprinkle(
+    count,
+    SCREEN.height,
+    seed,
+    (x, y, size) => fill(oval(x, y, 2 + 5 * size ** 3), outward("#fff", ["#fff", 0.8], ["#fff", 0])),
+  );
 
-export const starlight = (count, bottom) => sprinkle(count, bottom, 11, (x, y, size) => glint(x, y, 2 + 8 * size ** 3, "#FFF8DC"));
+const starlight = (count, bottom) => sprinkle(count, bottom, 11, (x, y, size) => glint(x, y, 2 + 8 * size ** 3, "#FFF8DC"));
 
 /** Curtains of northern light that hang around the height `y`. */
-export function aurora(y) {
+function aurora(y) {
   const curtain = (colour, drop, phase) =>
     times(161, (i) => {
       const hem = y + drop + 46 * Math.sin(i / 21 + phase) - i * 0.45;

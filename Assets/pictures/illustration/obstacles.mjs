@@ -33,7 +33,10 @@ export function crumblingWafer(progress) {
       turn: roll(-60, 60) * progress,
     });
   });
-  const crumbs = times(14, () => solid(oval(...polar(0, 0, roll(20, 46) * (0.4 + 0.6 * progress), roll(0, 360)), roll(1.5, 3.5)), TONE.biscuit));
+  const crumbs = times(
+    14,
+    () => solid(oval(...polar(0, 0, roll(20, 46) * (0.4 + 0.6 * progress), roll(0, 360)), roll(1.5, 3.5)), TONE.biscuit),
+  );
   return at(0, 0, [shards, crumbs], { opacity: 1 - 0.5 * progress ** 2 });
 }
 

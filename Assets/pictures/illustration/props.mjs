@@ -29,10 +29,18 @@ export function iced(outline, { y, width, count, depth, tone = TONE.snow, seed }
 
 export function fir(tone = TONE.spearmint) {
   const tier = (y, half, height, seed) => {
-    const bough = `M-3 ${y - height}Q0 ${y - height - 4} 3 ${y - height}Q${half * 0.45} ${y - height * 0.4} ${half} ${y - 5}Q${half + 2} ${y} ${half - 6} ${y + 2}Q0 ${y + 9} ${6 - half} ${y + 2}Q${-half - 2} ${y} ${-half} ${y - 5}Q${-half * 0.45} ${y - height * 0.4} -3 ${y - height}Z`;
+    const [tip, waist] = [y - height, y - height * 0.4];
+    const bough = `M-3 ${tip}Q0 ${tip - 4} 3 ${tip}Q${half * 0.45} ${waist} ${half} ${y - 5}Q${half + 2} ${y} ${half - 6} ${y + 2}
+      Q0 ${y + 9} ${6 - half} ${y + 2}Q${-half - 2} ${y} ${-half} ${y - 5}Q${-half * 0.45} ${waist} -3 ${tip}Z`;
     return [solid(bough, tone), iced(bough, { y: y - height * 0.42, width: half * 1.7, count: 5, depth: 7, seed })];
   };
-  return join(groundShadow(40), solid(box(-6, -18, 12, 20, 4), TONE.cocoa), tier(-18, 37, 48, 1), tier(-44, 29, 42, 2), tier(-68, 20, 35, 3));
+  return join(
+    groundShadow(40),
+    solid(box(-6, -18, 12, 20, 4), TONE.cocoa),
+    tier(-18, 37, 48, 1),
+    tier(-44, 29, 42, 2),
+    tier(-68, 20, 35, 3),
+  );
 }
 
 export function swirlDisc(radius, tone) {
@@ -94,7 +102,13 @@ const litWindow = (x, y, width, height) =>
   join(line(archway(x, y, width, height), "#fff", width * 0.35), fill(archway(x, y, width, height), downward("#FFF3B8", "#FFB02E")));
 
 export function cottage(roof = TONE.berry) {
-  const sweetsOnRoof = [[-42, -51, TONE.mint], [-23, -71, TONE.lemon], [0, -91, TONE.cherry], [23, -71, TONE.ice], [42, -51, TONE.orange]];
+  const sweetsOnRoof = [
+    [-42, -51, TONE.mint],
+    [-23, -71, TONE.lemon],
+    [0, -91, TONE.cherry],
+    [23, -71, TONE.ice],
+    [42, -51, TONE.orange],
+  ];
   return join(
     groundShadow(72),
     solid(box(20, -98, 15, 34, 3), TONE.cocoa),
@@ -123,7 +137,10 @@ function tower(width, height, dome) {
     litWindow(0, half * 1.75 - height, half * 0.55, half * 0.9),
     at(0, -height, [
       solid(whip, dome),
-      within(whip, [-1.5, -0.75, 0].map((x) => line(`M${x} .3C${x + 1.3}-.3 ${x * 0.4 + 0.9}-1.1 0-2`, "#fff", 0.17, { opacity: 0.75 }))),
+      within(
+        whip,
+        [-1.5, -0.75, 0].map((x) => line(`M${x} .3C${x + 1.3}-.3 ${x * 0.4 + 0.9}-1.1 0-2`, "#fff", 0.17, { opacity: 0.75 })),
+      ),
       rod("M-1.1 .05Q0 .3 1.1 .05", TONE.snow, 0.28),
       solid(oval(0, -2.1, 0.18), TONE.gold),
     ], { scale: half }),
@@ -136,7 +153,11 @@ export function palace() {
   return join(
     groundShadow(165),
     bothSides(at(52, -20, tower(38, 150, TONE.lilac))),
-    at(0, -20, [line("M0-250V-285", TONE.gold[2], 2.5), solid("M1-285Q16-289 30-277Q14-275 1-269Z", TONE.berry), tower(62, 190, TONE.berry)]),
+    at(
+      0,
+      -20,
+      [line("M0-250V-285", TONE.gold[2], 2.5), solid("M1-285Q16-289 30-277Q14-275 1-269Z", TONE.berry), tower(62, 190, TONE.berry)],
+    ),
     fill(wall, downward("#EAFAFF", "#9CD0FA")),
     iced(wall, { y: -70, width: 200, count: 13, depth: 13 }),
     times(7, (i) => solid(box(-77 + i * 23, -90, 16, 16, 5), TONE.snow)),

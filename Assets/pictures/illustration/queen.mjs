@@ -45,9 +45,16 @@ const sceptre = [
   at(54, -150, [bothSides(solid("M0 0Q14-13 15 0Q14 13 0 0Z", TONE.mint, 1.2)), solid(oval(0, 0, 4.5), TONE.gold, 1.2)]),
 ];
 
-const bob = solid("M0-268C52-268 76-230 76-190C78-160 66-142 44-144H-44C-66-142-78-160-76-190C-76-230-52-268 0-268Z", SHADED_HAIR, EDGE);
+const bob = solid(
+  "M0-268C52-268 76-230 76-190C78-160 66-142 44-144H-44C-66-142-78-160-76-190C-76-230-52-268 0-268Z",
+  SHADED_HAIR,
+  EDGE,
+);
 
-const head = [solid("M0-250C40-250 58-222 58-192C58-160 30-144 0-144S-58-160-58-192C-58-222-40-250 0-250Z", TONE.skin, 1.5), cheeks(-171, 37, 11)];
+const head = [
+  solid("M0-250C40-250 58-222 58-192C58-160 30-144 0-144S-58-160-58-192C-58-222-40-250 0-250Z", TONE.skin, 1.5),
+  cheeks(-171, 37, 11),
+];
 
 function face(look, lips) {
   const lashes = bothSides(line(look === "open" ? "M32-196 39-200M35-190 41-192" : "M35-184 40-187", INDIGO, 2.6));
@@ -106,7 +113,16 @@ export const QUEEN = {
       name: "face",
       joint: "head",
       bounds: [-46, -206, 46, -148],
-      looks: looksOf({ plain: ["open", "smile"], blink: ["shut", "smile"], glad: ["glad", "laugh"], keen: ["open", "laugh"], startled: ["open", "gasp"] }, face),
+      looks: looksOf(
+        {
+          plain: ["open", "smile"],
+          blink: ["shut", "smile"],
+          glad: ["glad", "laugh"],
+          keen: ["open", "laugh"],
+          startled: ["open", "gasp"],
+        },
+        face,
+      ),
     },
     limb("fringe", "head", [-76, -274, 76, -146], fringe),
     limb("crown", "crown", [-50, -322, 50, -248], at(0, -260, crown())),

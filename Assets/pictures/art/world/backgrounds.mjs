@@ -8,20 +8,20 @@ import {
 } from "../../illustration/props.mjs";
 import { CREAM, INDIGO } from "../../lib/palette.mjs";
 
-/** The board hides the middle, so the sights are above the characters' ledge and below the last row. */
+/** The board hides the middle, which shows only through a level's holes. The characters stand against open sky. */
 const behindTheBoard = screenPicture(
   "gameBg.jpg",
-  dayValley(370),
-  stand([90, 130, 0.7, cloud()], [540, 110, 0.8, cloud()]),
-  stand([20, 400, 0.7, fir()], [620, 390, 0.7, fir(TONE.berry)], [320, 470, 0.6, palace()]),
-  hill([500, 540, 520, 480], "#FFFFFF", "#AFCBF7"),
-  stand([150, 600, 0.9, cottage()], [10, 640, 1.1, fir()], [630, 620, 1.2, lollipop()], [500, 620, 1, fir(TONE.lilac)]),
+  dayValley(500),
+  stand([70, 90, 0.7, cloud()], [575, 120, 0.7, cloud()]),
+  stand([20, 520, 0.7, fir()], [620, 510, 0.7, fir(TONE.berry)], [320, 550, 0.6, palace()]),
+  hill([540, 570, 560, 530], "#FFFFFF", "#AFCBF7"),
+  stand([150, 640, 0.9, cottage()], [10, 640, 1.1, fir()], [630, 620, 1.2, lollipop()], [500, 620, 1, fir(TONE.lilac)]),
   hill([740, 700, 730, 760], "#FFEFF7", "#D9B8F0"),
   stand([12, 830, 1.2, lollipop(TONE.ice)], [632, 850, 1.4, fir()]),
-  hill([890, 915, 900, 880]),
+  hill([880, 905, 900, 870]),
   stand(
-    [50, 985, 0.95, fir()], [125, 975, 0.7, candyCane()], [215, 965, 0.7, gumdrops()], [425, 965, 0.7, crystals()],
-    [515, 980, 0.85, lollipop()], [590, 990, 0.95, cottage(TONE.ice)],
+    [45, 945, 0.8, fir()], [120, 940, 0.6, candyCane()], [215, 935, 0.7, gumdrops()], [425, 938, 0.65, crystals()],
+    [510, 942, 0.65, lollipop()], [590, 945, 0.72, cottage(TONE.ice)],
   ),
   hill([1010, 990, 1000, 1020]),
   snowfall(90),

@@ -6,14 +6,12 @@ import { pose, skeletonFiles } from "../../illustration/rig.mjs";
 import { FROST, ICE } from "../../lib/palette.mjs";
 
 /** The cub's face, to be seen through the round window of an avatar. */
-const portrait = (name, animation) =>
-  centred(name, 170, 170, [fill(box(-85, -85, 170, 170), downward(FROST, ICE)), at(0, 150, pose(CUB, animation), { scale: 0.9 })]);
+const portrait = [fill(box(-85, -85, 170, 170), downward(FROST, ICE)), at(0, 150, pose(CUB, "Won"), { scale: 0.9 })];
 
 export default [
   // She is shown at a fifth of her skeleton's size; he at a quarter, and at up to 0.45 on pop-ups.
   skeletonFiles("ice_queen", QUEEN, { units: 2.6, pixels: 0.8 }),
   skeletonFiles("skeleton", CUB, { units: 2.1, pixels: 1 }),
   centred("animation/char_win_level/cwin_000.png", 140, 170, at(0, 120, pose(CUB, "Won", 0.06)), 0.64),
-  portrait("animation/char_ingame/happy/h_001.png", "Won"),
-  portrait("animation/char_ingame/normal/nor_000.png", "Normal"),
+  centred("animation/char_ingame/happy/h_001.png", 170, 170, portrait),
 ];

@@ -44,7 +44,7 @@ const LANDMARKS = [
   [255, 1190, 50, standing("cupcake", 96)],
   [135, 1400, 70, standing("pancakes", 125)],
   [490, 1440, 70, standing("circus-tent", 125)],
-  [160, 1875, 45, standing("doughnut", 84)],
+  [135, 1880, 45, standing("doughnut", 84)],
   [130, 2310, 70, standing("birthday-cake", 120)],
   [530, 2160, 45, standing("soft-ice-cream", 110)],
   [480, 2610, 80, scaled(1.05, cottage(TONE.lilac))],
@@ -70,13 +70,26 @@ const ISLANDS = [
     cliff: ["#8F5536", "#7A4229", "#FFEFD2", "#7A4229", "#5E2F1D"],
     icing: [across("#FFD9EA", "#FFF0F7", "#FBD6EE"), "#F8B4D4"],
     patches: ["#FFC0DD", "#E6CCFF", "#FFEFC2"],
-    plants: [fir(TONE.lilac), fir(TONE.berry), fir(), lollipop(TONE.ice), lollipop(TONE.orange), candyCane(TONE.mint), crystals(TONE.grape), gumdrops()],
+    plants: [
+      fir(TONE.lilac),
+      fir(TONE.berry),
+      fir(),
+      lollipop(TONE.ice),
+      lollipop(TONE.orange),
+      candyCane(TONE.mint),
+      crystals(TONE.grape),
+      gumdrops(),
+    ],
   },
 ];
 
 function sea() {
   const roll = seededRandom(2);
-  const wave = () => at(roll(0, WIDTH), roll(12, PAIR_HEIGHT - 12), line("M-18 0q6 6 12 0q6 6 12 0q6 6 12 0", "#C8F4FF", 3, { opacity: 0.6 }));
+  const wave = () => at(
+    roll(0, WIDTH),
+    roll(12, PAIR_HEIGHT - 12),
+    line("M-18 0q6 6 12 0q6 6 12 0q6 6 12 0", "#C8F4FF", 3, { opacity: 0.6 }),
+  );
   return [fill(box(0, 0, WIDTH, PAIR_HEIGHT), across("#1F93E6", "#2FB4F5", "#1F93E6")), times(330, wave)];
 }
 
@@ -120,7 +133,11 @@ function island(kind) {
   const bottom = top + ISLAND_HEIGHT;
   const coast = coastline(top + 62, bottom - 108, top + 1, bays);
   const landing = BRIDGE_LENGTH / 2 - 20;
-  const way = [[WIDTH / 2, bottom - landing - 40], ...levels.filter(([, y]) => y > top && y < bottom), [WIDTH / 2, top + landing + 10]];
+  const way = [
+    [WIDTH / 2, bottom - landing - 40],
+    ...levels.filter(([, y]) => y > top && y < bottom),
+    [WIDTH / 2, top + landing + 10],
+  ];
   const landmarks = LANDMARKS.filter(([, y]) => y > top && y < bottom).map(([x, y, , drawing]) => [x, y, 1, drawing]);
   return {
     ground: [cakeIsland(coast, cliff, icing), within(spline(coast, true), groundCover(kind)), road(way)],

@@ -21,7 +21,11 @@ const JELLY_NUMBERS = { red: 2, green: 3, purple: 4, yellow: 5, blue: 6, orange:
 const CRUMBLING_FRAMES = 5;
 
 const iceCream = [
-  within("M-19 0H19L0 46Z", solid(box(-20, 0, 40, 46), TONE.biscuit), bothSides(line("M-20 4 14 38M-8 2 20 30M6 2 20 16", TONE.biscuit[2], 2))),
+  within(
+    "M-19 0H19L0 46Z",
+    solid(box(-20, 0, 40, 46), TONE.biscuit),
+    bothSides(line("M-20 4 14 38M-8 2 20 30M6 2 20 16", TONE.biscuit[2], 2)),
+  ),
   solid("M-23-4C-26-32 26-32 23-4C30 6 17 11 12 6C8 14-4 14-7 6C-14 12-30 7-23-4Z", TONE.spearmint),
   solid("M-18-24C-20-48 20-48 18-24C23-16 12-12 8-16C4-9-4-10-6-16C-12-11-23-16-18-24Z", TONE.berry),
   line("M-11-29Q-9-36-2-37", "#fff", 3, { opacity: 0.8 }),

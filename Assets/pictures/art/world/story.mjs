@@ -27,7 +27,12 @@ const flavours = Object.values(SWEETS);
 
 /** Sweets dropped along the way, by rows of [x, y, scale]. */
 const trail = (...places) =>
-  places.map(([x, y, scale], i) => at(x, y, [groundShadow(55), at(0, -32, sweet(flavours[i % flavours.length]), { turn: i * 47 - 30 })], { scale }));
+  places.map(([x, y, scale], i) => at(
+    x,
+    y,
+    [groundShadow(55), at(0, -32, sweet(flavours[i % flavours.length]), { turn: i * 47 - 30 })],
+    { scale },
+  ));
 
 function thieves() {
   const sack = "M-70-70C-130-20-140 100-70 116Q0 128 70 116C140 100 130-20 70-70Z";
@@ -38,10 +43,20 @@ function thieves() {
       loot.map(([x, y], i) => at(x, y, sweet(flavours[i]), { scale: 0.75, turn: i * 33 })),
       solid(sack, TONE.biscuit, 3),
       rod("M-78-66Q0-44 78-66", TONE.biscuit, 24, 3),
-      at(48, 10, [solid(box(-22, -20, 44, 40, 6), TONE.berry), line(box(-16, -14, 32, 28, 4), "#fff", 2, { strokeDasharray: "4 6" })], { turn: 12 }),
+      at(
+        48,
+        10,
+        [solid(box(-22, -20, 44, 40, 6), TONE.berry), line(box(-16, -14, 32, 28, 4), "#fff", 2, { strokeDasharray: "4 6" })],
+        { turn: 12 },
+      ),
     ]),
     at(-190, 60, gingerbread(), { scale: 1.9, turn: -14 }),
-    at(190, 105, [rod("M30 30Q62 34 52 0", TONE.blush, 4, 1), solid(oval(0, 30, 24, 20), TONE.slate, 2), at(0, -8, mouse(), { scale: 0.9 })], { scale: 1.45, turn: 8 }),
+    at(
+      190,
+      105,
+      [rod("M30 30Q62 34 52 0", TONE.blush, 4, 1), solid(oval(0, 30, 24, 20), TONE.slate, 2), at(0, -8, mouse(), { scale: 0.9 })],
+      { scale: 1.45, turn: 8 },
+    ),
     at(-20, 95, syrupMonster(), { scale: 1.9 }),
   ];
 }

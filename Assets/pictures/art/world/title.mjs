@@ -1,5 +1,5 @@
 // The splash and title picture. The buttons stand on its lowest quarter.
-import { at, glow, scaled } from "../../illustration/brush.mjs";
+import { at, glow } from "../../illustration/brush.mjs";
 import { CUB } from "../../illustration/cub.mjs";
 import { palaceGrounds } from "../../illustration/kingdom.mjs";
 import { dayValley, foreground, screenPicture, snowfall, stand, sunbeams } from "../../illustration/landscape.mjs";
