@@ -122,8 +122,17 @@ std::size_t Node::runningActionCount() const {
 }
 
 void Node::scheduleOnce(std::string_view name, float seconds, std::function<void()> callback) {
+    schedule(name, actions::sequence({actions::delay(seconds), actions::call(std::move(callback))}));
+}
+
+void Node::schedule(std::string_view name, Action* action) {
     unschedule(name);
-    start(actions::sequence({actions::delay(seconds), actions::call(std::move(callback))}), name);
+    start(action, name);
+}
+
+bool Node::isScheduled(std::string_view name) const {
+    return std::any_of(running_.begin(), running_.end(),
+                       [name](const Running& running) { return running.timerName == name; });
 }
 
 void Node::unschedule(std::string_view name) {

@@ -131,7 +131,10 @@ public:
 
     /// A named one-shot timer; one of the same name that is pending is replaced. `stopAllActions` leaves timers alone.
     void scheduleOnce(std::string_view name, float seconds, std::function<void()> callback);
+    /// Runs an action as a named timer, so that it replaces the one that ran under that name before.
+    void schedule(std::string_view name, Action* action);
     void unschedule(std::string_view name);
+    bool isScheduled(std::string_view name) const;
     /// Has `update` called every frame.
     void scheduleUpdate();
     void unscheduleUpdate() { wantsUpdate_ = false; }
