@@ -11,6 +11,7 @@ namespace keys {
 
 // What the player owns
 inline constexpr char kCoins[] = "CoinsKey";
+inline constexpr int kStartingCoins = 2000;  ///< What `kCoins` reads as until it is first written.
 inline constexpr char kHearts[] = "KeyOfHearts";
 inline constexpr char kHeartTime[] = "KeyOfHeartTime";  ///< When the heart now refilling began, as a time string.
 inline constexpr char kRowClears[] = "KeyOfHorizontalLineCrush";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     /// The value under the key, added at the end when it is new.
     Mapped& operator[](const auto& key) {
         if (Mapped* found = find(key)) return *found;
-        return entries_.emplace_back(Key(key), Mapped{}).second;
+        return entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple()).second;
     }
 
     bool erase(const auto& key) {

@@ -113,6 +113,10 @@ void popScene() {
     if (stage().nextScenes.size() > 1) stage().nextScenes.pop_back();
 }
 
+void popToRootScene() {
+    while (stage().nextScenes.size() > 1) popScene();
+}
+
 Node* overlay() {
     if (!stage().overlay) {
         stage().overlay = makeRef<Node>();

@@ -49,6 +49,8 @@ void replaceScene(Scene* scene);
 void pushScene(Scene* scene);
 /// Does nothing when no scene waits underneath.
 void popScene();
+/// Pops every scene but the lowest.
+void popToRootScene();
 
 /// A node that is always on stage, drawn above every scene and never touched: add toasts and notices to it.
 Node* overlay();

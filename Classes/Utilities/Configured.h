@@ -1,0 +1,37 @@
+#pragma once
+
+// Ids, keys and addresses that differ from one publisher's account to the next. Each is a setting of the host, and
+// has a default that leads nowhere.
+
+#include <string>
+#include <string_view>
+
+#include "Engine/core/Device.h"
+
+namespace configured {
+
+inline std::string analyticsGameKey() {
+    return engine::setting("analyticsGameKey", std::string(32, '0'));
+}
+
+inline std::string analyticsSecretKey() {
+    return engine::setting("analyticsSecretKey", std::string(40, '0'));
+}
+
+/// The game's page in the platform's store.
+inline std::string storeLink() {
+    return "https://" + engine::setting("storeHost", "store.example.com") +
+           "/store/apps/details?id=com.pallorix.vantorel";
+}
+
+/// The makers' web site.
+inline std::string websiteLink() {
+    return engine::setting("websiteLink", "https://www.example.com");
+}
+
+/// The game services' id of the achievement that the game knows by this name; by default the name itself.
+inline std::string achievementId(std::string_view name) {
+    return engine::setting("achievement." + std::string(name), name);
+}
+
+}  // namespace configured
