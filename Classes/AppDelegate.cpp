@@ -8,6 +8,7 @@
 #include "Utilities/CCLocalizedString.h"
 #include "Utilities/Configured.h"
 #include "Utilities/Keys.h"
+#include "plaza/facebook/Session.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ void cancelReminders() {
 }  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    // WIRE(sociallib): plaza::facebook::Session::start();
+    plaza::facebook::Session::start();
     startAnalytics();
     setUpDisplay();
     CCGameUtils::setUpContentScaleFactor();

@@ -10,6 +10,7 @@
 #include "Utilities/CCGameUtils.h"
 #include "Utilities/Keys.h"
 #include "Utilities/ScoreTable.h"
+#include "plaza/facebook/Facebook.h"
 #include "plaza/utils/JsonUtils.h"
 #include "plaza/utils/PlazaFileUtils.h"
 
@@ -36,14 +37,8 @@ struct SocialUser {
 };
 
 SocialUser socialUser() {
-    // WIRE(sociallib): if (const auto* user = plaza::facebook::Facebook::getInstance()->getUser()) return
-    // {user->getId(), user->getName()};
-    return {};
-}
-
-bool isLoggedIn() {
-    // WIRE(sociallib): the active session, if there is one, is opened or in the state CREATED_TOKEN_LOADED.
-    return false;
+    const auto* user = plaza::facebook::Facebook::getInstance()->getUser();
+    return user ? SocialUser{user->getId(), user->getName()} : SocialUser{};
 }
 
 std::string friendsScoresPath() {
@@ -62,7 +57,7 @@ bool isStorable(const Value& value) {
 
 /// The player's own records bring back progress made on another device. Nothing is ever lowered.
 void restoreOwnProgress(const ValueMap& answer) {
-    const std::string ownId = isLoggedIn() ? socialUser().id : "";
+    const std::string ownId = plaza::facebook::Session::isLoggedIn() ? socialUser().id : "";
     if (ownId.empty()) return;
     for (const auto& entry : answer.get(ownId).asMap()) {
         const Value& record = entry.second;

@@ -29,6 +29,17 @@ inline std::string websiteLink() {
     return engine::setting("websiteLink", "https://www.example.com");
 }
 
+/// The social network's id of the heart that requests between friends point at.
+inline std::string heartObjectId() {
+    return engine::setting("heartObjectId", "1000");
+}
+
+/// Where the social network serves profile pictures, ending with a slash; empty when it does nowhere.
+inline std::string graphAddress() {
+    const std::string address = engine::setting("graphAddress");
+    return address.empty() || address.ends_with('/') ? address : address + '/';
+}
+
 /// The game services' id of the achievement that the game knows by this name; by default the name itself.
 inline std::string achievementId(std::string_view name) {
     return engine::setting("achievement." + std::string(name), name);

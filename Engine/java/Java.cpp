@@ -19,6 +19,7 @@ std::string signatureOf(Returns result, const std::vector<Argument>& arguments) 
 jvalue toJava(const Argument& argument, std::vector<Local<>>& made) {
     if (argument.reference) return {.l = *argument.reference};
     const Value& value = argument.value;
+    if (argument.type == "J") return {.j = value.asInt()};
     switch (value.type()) {
         case Value::Type::Boolean: return {.z = value.asBool()};
         case Value::Type::Integer: return {.i = value.asInt()};

@@ -25,10 +25,16 @@ struct Object {
     Value description;  ///< What the trace shows for it.
 };
 
+/// A number that the method takes as a `long`.
+struct Long {
+    int number;
+};
+
 /// One argument of a call: its type as a signature spells it, and its value.
 struct Argument {
     Argument(bool flag) : type("Z"), value(flag) {}
     Argument(int number) : type("I"), value(number) {}
+    Argument(Long wide) : type("J"), value(wide.number) {}
     Argument(float number) : type("F"), value(number) {}
     Argument(double number) : type("D"), value(number) {}
     Argument(std::string_view text) : type("Ljava/lang/String;"), value(text) {}
