@@ -2,6 +2,7 @@
 
 #include "Engine/java/Jni.h"
 #include "Platform/FirebaseBridge.h"
+#include "Store/CCShopDelegate.h"
 #include "Utilities/CCGameUtils.h"
 
 using engine::java::toText;
@@ -33,8 +34,8 @@ JNIEXPORT void JNICALL Java_com_pallorix_vantorel_Marvintel_resumeGame(JNIEnv*, 
 // Billing and push messages
 
 JNIEXPORT void JNICALL Java_com_ostrevo_Game_inappbilling_LorquinInApp_onPurchaseSuccess(JNIEnv*, jclass,
-                                                                                         jstring /*productId*/) {
-    // WIRE(store): CCShopDelegate::onPurchaseSuccess(toText(productId));
+                                                                                         jstring productId) {
+    CCShopDelegate::onPurchaseSuccess(toText(productId).c_str());
 }
 
 JNIEXPORT void JNICALL Java_com_ostrevo_Game_Firebase_fcm_FcmPushListenerService_sendMessageToJNI(JNIEnv*, jclass,
