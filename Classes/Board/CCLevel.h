@@ -179,12 +179,13 @@ public:
 private:
     void scheduleQueues(int moves);
     void reShuffleOnce();
-    void cancelComboSwap();
+    void setComboSwap(CCSwap* swap);
     /// The one way in which a piece leaves the board. Does nothing to a piece that has left already.
     void takeOff(CCCandy* candy);
     void makeSpecial(CCCandy* candy, std::size_t chainSize, EChainType chainType);
     ECandyType nextNewType(ECandyType previous);
-    bool isEnemyDue() const;
+    bool isDue(const std::vector<ECandyType>& queue, int countdown) const;
+    static void turnIntoEnemy(CCCandy& candy, ECandyType type);
     void spawnDueEnemies();
     void moveEnemy(const CCCandy& enemy);
 
