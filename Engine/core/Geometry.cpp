@@ -5,6 +5,16 @@
 
 namespace engine {
 
+Rect Rect::joinedWith(const Rect& other) const {
+    return between({std::min(minX(), other.minX()), std::min(minY(), other.minY())},
+                   {std::max(maxX(), other.maxX()), std::max(maxY(), other.maxY())});
+}
+
+Rect Rect::overlapWith(const Rect& other) const {
+    return between({std::max(minX(), other.minX()), std::max(minY(), other.minY())},
+                   {std::min(maxX(), other.maxX()), std::min(maxY(), other.maxY())});
+}
+
 Rect Affine::apply(const Rect& box) const {
     const Vec2 corner = apply(box.origin);
     const Vec2 across{a * box.size.width, b * box.size.width};

@@ -59,6 +59,15 @@ struct Rect {
         return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
     }
     constexpr bool operator==(const Rect&) const = default;
+
+    static constexpr Rect between(Vec2 low, Vec2 high) { return {low, {high.x - low.x, high.y - low.y}}; }
+    constexpr Rect grownBy(float margin) const {
+        return between(origin - Vec2{margin, margin}, {maxX() + margin, maxY() + margin});
+    }
+    /// The smallest box around both.
+    Rect joinedWith(const Rect& other) const;
+    /// What lies in both; it has no positive size where they do not meet.
+    Rect overlapWith(const Rect& other) const;
 };
 
 /// A mapping between two coordinate spaces: (x, y) goes to (a x + c y + tx, b x + d y + ty).

@@ -11,12 +11,19 @@ public:
     static ClippingNode* create(Node* stencil = nullptr);
 
     void setStencil(Node* stencil);
-    Node* getStencil() const;
-    void setInverted(bool inverted);
+    Node* getStencil() const { return stencil_; }
+    void setInverted(bool inverted) { inverted_ = inverted; }
     /// Only stencil pixels more opaque than this (0 to 1) count. At 1, where it starts, whole boxes count.
-    void setAlphaThreshold(float threshold);
+    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
 
+    void onEnter() override;
+    void onExit() override;
     void visit(DrawList& list, const Affine& toWindowSpace) override;
+
+private:
+    RefPtr<Node> stencil_;
+    bool inverted_ = false;
+    float alphaThreshold_ = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 
 namespace engine {
@@ -12,6 +13,21 @@ public:
 
     void update(float seconds) override;
     void draw(DrawList& list, const Affine& toWindowSpace) override;
+
+private:
+    struct Point {
+        Vec2 position;  ///< In the parent.
+        float age = 0;
+    };
+
+    /// From the ribbon's middle to its right edge at a point.
+    Vec2 halfWidthAt(std::size_t index) const;
+
+    SpriteFrame frame_;
+    float fadeSeconds_ = 0;
+    float shortestSegment_ = 0;
+    float width_ = 0;
+    std::vector<Point> trail_;  ///< Oldest first.
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "Engine/render/DrawList.h"
 #include "Engine/render/Texture.h"
@@ -22,6 +23,10 @@ public:
     /// Of the last `draw`.
     int drawCalls() const;
     std::size_t textureBytes() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

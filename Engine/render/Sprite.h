@@ -13,17 +13,23 @@ public:
     /// From the picture file of that name or else the sheet frame.
     static Sprite* createWithPicture(std::string_view name);
     static Sprite* createWithFrame(SpriteFrame frame);
+    Sprite() { setAnchorPoint({0.5, 0.5}); }
 
     /// Shows another picture and takes its size. An empty frame changes nothing.
     void setFrame(SpriteFrame frame);
-    const SpriteFrame& getFrame() const;
+    const SpriteFrame& getFrame() const { return frame_; }
     void setFile(std::string_view file);
 
-    void setFlippedX(bool flipped);
-    void setFlippedY(bool flipped);
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
     void draw(DrawList& list, const Affine& toWindowSpace) override;
     void describe(ValueMap& facts) const override;
+
+private:
+    SpriteFrame frame_;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
 };
 
 /// A parent for sprites of one texture, which are then certain to be drawn in one batch.

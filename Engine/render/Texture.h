@@ -1,29 +1,15 @@
 #pragma once
 
-// Pictures: as pixels in memory, as textures to draw from, and as named parts of sprite sheets.
+// Pictures: as textures to draw from and as named parts of sprite sheets.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Ref.h"
+#include "Engine/render/PixelSource.h"
 
 namespace engine {
-
-/// Rows from the top, four bytes a pixel (red, green, blue, alpha), the colours not multiplied by the alpha.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-
-    /// From the bytes of a PNG or JPEG file; nothing when they are neither.
-    static std::optional<Image> decode(std::string_view bytes);
-    /// Writes a PNG file whole or not at all.
-    bool savePng(const std::string& path, bool keepAlpha = true) const;
-};
 
 /// A picture to draw from. Its size is known at once; its pixels are decoded and uploaded when it is first drawn.
 class Texture : public Ref {
@@ -33,8 +19,15 @@ public:
     /// A texture of its own, for pictures from outside that may change or be broken. Null, quietly, when it is.
     static Texture* loadUncached(std::string_view file);
 
-    Size getSize() const;
-    const std::string& getName() const;
+    Texture(std::string_view name, SharedPixels pixels) : name_(name), pixels_(std::move(pixels)) {}
+
+    Size getSize() const { return pixels_->size; }
+    const std::string& getName() const { return name_; }
+    const SharedPixels& getPixels() const { return pixels_; }
+
+private:
+    std::string name_;
+    SharedPixels pixels_;
 };
 
 /// A part of a texture under a name.

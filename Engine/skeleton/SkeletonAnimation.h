@@ -1,14 +1,17 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
+#include "Engine/skeleton/Skeleton.h"
 
 namespace engine {
 
 /// A character made of pictures on bones, standing on its centre. Animations play on numbered tracks, higher tracks
-/// over lower ones, and blend briefly into each other.
+/// over lower ones, and blend briefly into each other. One that does not loop leaves its track empty when it ends.
 class SkeletonAnimation : public Node {
 public:
     /// `scale` is points for each unit of the skeleton. Null, and a problem, when a file is missing or malformed.
@@ -24,6 +27,34 @@ public:
     void update(float seconds) override;
     void draw(DrawList& list, const Affine& toWindowSpace) override;
     void describe(ValueMap& facts) const override;
+
+private:
+    struct Playing {
+        const Skeleton::Animation* animation = nullptr;
+        bool loops = false;
+        float elapsed = 0;
+        bool hasRunThrough = false;
+    };
+
+    struct Track {
+        Playing current;
+        Playing previous;  ///< Stands still while it is blended out.
+        float blend = 1;   ///< From 0, all the previous, to 1, all the current.
+        std::vector<Playing> queue;
+
+        void switchTo(Playing next);
+    };
+
+    struct Pose;
+
+    /// Null, and a problem, when there is none of that name.
+    const Skeleton::Animation* find(std::string_view name) const;
+    Pose pose() const;
+
+    std::shared_ptr<const Skeleton> skeleton_;
+    RefPtr<Texture> texture_;
+    float pointsPerUnit_ = 1;
+    std::map<int, Track> tracks_;
 };
 
 }  // namespace engine

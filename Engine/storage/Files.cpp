@@ -17,6 +17,7 @@ namespace {
 std::string resourceRoot = "./";
 std::string writableRoot = "./";
 std::vector<std::string> searchPaths{resourceRoot};
+unsigned revision = 0;
 
 std::string withSlash(std::string_view folder) {
     return std::string(folder) + (folder.ends_with('/') ? "" : "/");
@@ -56,13 +57,19 @@ const std::string& writablePath() {
 }
 
 void setSearchPaths(const std::vector<std::string>& folders) {
+    ++revision;
     searchPaths.clear();
     for (const std::string& folder : folders) addSearchPath(folder);
     searchPaths.push_back(resourceRoot);
 }
 
 void addSearchPath(std::string_view folder) {
+    ++revision;
     searchPaths.push_back(searchFolder(folder));
+}
+
+unsigned searchRevision() {
+    return revision;
 }
 
 std::string fullPath(std::string_view name) {
@@ -76,6 +83,10 @@ std::string fullPath(std::string_view name) {
 
 bool exists(std::string_view name) {
     return !fullPath(name).empty();
+}
+
+std::string beside(std::string_view neighbour, std::string_view name) {
+    return std::filesystem::path(neighbour).replace_filename(name);
 }
 
 std::optional<std::string> read(std::string_view name) {

@@ -18,10 +18,14 @@ const std::string& writablePath();
 void setSearchPaths(const std::vector<std::string>& folders);
 /// Adds a folder that is searched after all the others.
 void addSearchPath(std::string_view folder);
+/// Changes whenever the search paths do, so that a cache of what was found can tell when it is out of date.
+unsigned searchRevision();
 
 /// Where the file or folder is; empty when it is nowhere.
 std::string fullPath(std::string_view name);
 bool exists(std::string_view name);
+/// The name of a file in the same folder as `neighbour`.
+std::string beside(std::string_view neighbour, std::string_view name);
 
 std::optional<std::string> read(std::string_view name);
 /// Writes beside the file and renames, so the file is wholly old or wholly new. False, with a warning, on any failure.

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "Engine/render/PixelSource.h"
 #include "Engine/scene/Node.h"
+#include "Engine/text/TextStyle.h"
 
 namespace engine {
 
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Center, Bottom };
+class TextLayout;
 
 /// A text, standing on its centre, white and centred until told otherwise. It is as large as its text unless it has a
 /// box. Letters that the font lacks come from fallback fonts. It is measured when its size is first asked for and
@@ -19,7 +21,7 @@ public:
     static Label* create(std::string_view text, std::string_view font, float size);
 
     void setString(std::string_view text);
-    const std::string& getString() const;
+    const std::string& getString() const { return setting_.text; }
     void setFont(std::string_view font);
     void setFontSize(float size);
 
@@ -35,9 +37,21 @@ public:
     void enableShadow(Vec2 offset, std::uint8_t opacity, float blur);
     void enableStroke(Color color, float width);
 
+    void setColor(Color color) override;
     Size getContentSize() const override;
     void draw(DrawList& list, const Affine& toWindowSpace) override;
     void describe(ValueMap& facts) const override;
+
+private:
+    /// Changes one field of the setting; the label is measured anew only if that made a difference.
+    template <typename Field, typename NewValue>
+    void change(Field& field, const NewValue& value);
+    const TextLayout& layout() const;
+
+    TextSetting setting_;
+    TextPaint paint_;
+    mutable std::shared_ptr<const TextLayout> layout_;
+    SharedPixels picture_;
 };
 
 }  // namespace engine

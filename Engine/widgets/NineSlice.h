@@ -9,10 +9,14 @@ namespace engine {
 class NineSlice : public Node {
 public:
     static NineSlice* create(std::string_view picture);
+    NineSlice() { setAnchorPoint({0.5, 0.5}); }
     bool initWithPicture(std::string_view picture);
 
     void draw(DrawList& list, const Affine& toWindowSpace) override;
     void describe(ValueMap& facts) const override;
+
+private:
+    SpriteFrame frame_;
 };
 
 }  // namespace engine

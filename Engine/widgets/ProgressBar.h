@@ -11,10 +11,14 @@ public:
 
     /// Held between 0 and 100.
     void setPercentage(float percent);
-    float getPercentage() const;
+    float getPercentage() const { return percent_; }
 
     void draw(DrawList& list, const Affine& toWindowSpace) override;
     void describe(ValueMap& facts) const override;
+
+private:
+    RefPtr<Sprite> picture_;
+    float percent_ = 0;
 };
 
 namespace actions {
