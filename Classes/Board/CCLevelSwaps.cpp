@@ -126,7 +126,8 @@ void CCLevel::performSwap(CCSwap* swap) {
 }
 
 RefPtr<CCSwap> CCLevel::getPossibleCandySwap() const {
-    return possibleSwaps.empty() ? nullptr : possibleSwaps.front();
+    // The last one: on the lessons' boards it is a straight swap for the first match and a diagonal one for the cross.
+    return possibleSwaps.empty() ? nullptr : possibleSwaps.back();
 }
 
 RefPtr<CCSwap> CCLevel::getMatchPowerUpCandySwap(EMatchType lesson) const {
