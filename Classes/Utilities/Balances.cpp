@@ -3,8 +3,6 @@
 #include <climits>
 
 #include "Engine/storage/Store.h"
-#include "Utilities/Keys.h"
-#include "Utilities/TimeString.h"
 
 using namespace engine;
 
@@ -21,13 +19,6 @@ bool spend(std::string_view key, int amount, int fallback) {
     const int count = store::getInt(key, fallback);
     if (amount < 0 || count < amount) return false;
     store::set(key, count - amount);
-    return true;
-}
-
-bool spendHearts(int amount, int fallback) {
-    const int before = store::getInt(keys::kHearts, fallback);
-    if (!spend(keys::kHearts, amount, fallback)) return false;
-    if (before >= kFullHearts && before - amount < kFullHearts) store::set(keys::kHeartTime, timeString::now());
     return true;
 }
 

@@ -12,12 +12,6 @@ int add(std::string_view key, int amount, int fallback = 0);
 /// Takes the amount only when the count covers it.
 bool spend(std::string_view key, int amount, int fallback = 0);
 
-/// Hearts refill, one at a time, up to this many.
-inline constexpr int kFullHearts = 10;
-
-/// `spend` for hearts. When it breaks into the full set, the next heart starts to refill now.
-bool spendHearts(int amount, int fallback = 0);
-
 /// Raises the count to `value` when it is lower, and tells whether it was.
 bool raiseTo(std::string_view key, int value, int fallback = 0);
 

@@ -18,10 +18,18 @@ inline std::string analyticsSecretKey() {
     return engine::setting("analyticsSecretKey", std::string(40, '0'));
 }
 
+inline std::string storeAddress() {
+    return "https://" + engine::setting("storeHost", "store.example.com");
+}
+
 /// The game's page in the platform's store.
 inline std::string storeLink() {
-    return "https://" + engine::setting("storeHost", "store.example.com") +
-           "/store/apps/details?id=com.pallorix.vantorel";
+    return storeAddress() + "/store/apps/details?id=com.pallorix.vantorel";
+}
+
+/// The makers' page there.
+inline std::string makersLink() {
+    return storeAddress() + "/store/apps/developer?id=" + engine::setting("developerName", "Example");
 }
 
 /// The makers' web site.

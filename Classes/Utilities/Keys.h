@@ -30,6 +30,8 @@ inline constexpr char kTotalScore[] = "KeyOfCurrentScore";
 inline constexpr char kSecondsPlayed[] = "KeyOfSessionTimer";
 inline constexpr char kContestPoints[] = "KeyOfContestPoints";
 inline constexpr char kStoryDone[] = "storydone";
+inline constexpr char kInstallTime[] = "InstallTime";  ///< When the first map was built, as a time string.
+inline constexpr char kOfferWindowStart[] = "KeyOfIAPPreviousShowTime";
 
 inline std::string levelStars(int level) {
     return fmt::format("KeyOfLevel{}Star", level);

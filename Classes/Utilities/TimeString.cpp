@@ -77,8 +77,12 @@ std::string today() {
     return now().substr(0, kDateLength);
 }
 
+bool isSet(std::string_view text) {
+    return text.size() > kLongestUnset;
+}
+
 std::tm difference(std::string_view first, std::string_view second) {
-    if (first.size() <= kLongestUnset || second.size() <= kLongestUnset) return {};
+    if (!isSet(first) || !isSet(second)) return {};
     const std::tm secondFields = read(second);
     return span(toMoment(read(first)) - toMoment(secondFields), secondFields);
 }

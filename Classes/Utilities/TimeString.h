@@ -15,8 +15,11 @@ std::string minutesAgo(int minutes);
 /// The date string of today.
 std::string today();
 
+/// False for a text of five characters or fewer, such as an empty one or "nil".
+bool isSet(std::string_view text);
+
 /// How far two moments are apart, whichever comes first: whole days in `tm_mday`, the rest in `tm_hour`, `tm_min` and
-/// `tm_sec`. All 0 when either text has five characters or fewer, as an unset one does.
+/// `tm_sec`. All 0 when either text is not set.
 std::tm difference(std::string_view first, std::string_view second);
 /// The whole minutes of a difference.
 long long totalMinutes(const std::tm& span);

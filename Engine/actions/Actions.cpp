@@ -265,5 +265,13 @@ Easing elasticOut(float period) {
     return [period](float t) { return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi_v<float> * t / period); };
 }
 
+Easing backInOut() {
+    return [](float t) {
+        constexpr float kOvershoot = 2.6f;
+        const auto firstHalf = [](float share) { return share * share * ((kOvershoot + 1) * share - kOvershoot) / 2; };
+        return t < 0.5f ? firstHalf(2 * t) : 1 - firstHalf(2 - 2 * t);
+    };
+}
+
 }  // namespace actions
 }  // namespace engine

@@ -92,6 +92,8 @@ Easing easeOut(float rate);
 Easing easeInOut(float rate);
 Easing elasticIn(float period = 0.3f);
 Easing elasticOut(float period = 0.3f);
+/// Draws back before it starts, and overshoots before it stops.
+Easing backInOut();
 
 }  // namespace actions
 }  // namespace engine

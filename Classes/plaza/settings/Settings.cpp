@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/storage/Store.h"
 #include "Utilities/Balances.h"
+#include "Utilities/Hearts.h"
 #include "Utilities/Keys.h"
 #include "plaza/utils/PlazaFileUtils.h"
 
@@ -35,7 +36,7 @@ void Settings::addHeart(int count) {
 
 void Settings::consumeHeart(int count) {
     check(count >= 1, "count >= 1");
-    if (balances::spendHearts(count)) saveMirror();
+    if (hearts::spend(count)) saveMirror();
 }
 
 void Settings::saveMirror() {
