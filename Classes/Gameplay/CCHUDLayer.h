@@ -35,8 +35,9 @@ public:
     struct Target {
         engine::RefPtr<engine::Sprite> sprite;  ///< Where collected pieces fly to.
         engine::RefPtr<engine::Label> label;
-        int value = 0;                  ///< The count that the level started with.
-        engine::RefPtr<CCCandy> candy;  ///< A model piece of the kind.
+        engine::RefPtr<engine::Sprite> tick;  ///< Null until the target is reached.
+        int value = 0;                        ///< The count that the level started with.
+        engine::RefPtr<CCCandy> candy;        ///< A model piece of the kind.
     };
     using Targets = engine::OrderedMap<ECandyType, Target>;
 
@@ -149,5 +150,40 @@ public:
     PROPERTY(int, giftCoins, GiftCoins, 0);
 
 private:
+    static constexpr int kPopupZ = 100;
+
+    /// The nodes of one power-up's place on the bottom banner.
+    struct PowerSlot {
+        const PowerUp* powerUp = nullptr;
+        engine::RefPtr<engine::Sprite> panel, icon, badge;
+        engine::RefPtr<engine::Sprite> questionMark;  ///< Null once the power-up is unlocked.
+        engine::RefPtr<engine::Label> label;
+
+        int count() const;
+        bool isUnlocked() const;
+        /// The player has come far enough for it.
+        bool isEarned() const;
+        bool holds(engine::Vec2 point) const { return icon->getBoundingBox().contains(point); }
+    };
+
+    void addPanels();
+    void addStarBar();
+    void addCharacters();
+    CCGameLayer* gameLayer() const;
+    int levelNumber() const;
+
+    void addPowerUps();
+    void showLocked(PowerSlot& slot);
+    void unlock(PowerSlot& slot);
+    void endDrag();
+    void endTutorial();
+
+    void restartInactivityTimer();
+    CCPopup* addPopup(EPopupType type, std::string_view title);
+    void offerGift();
+    void claimGift();
+    void hideGift();
+
+    std::array<PowerSlot, kPowerUps.size()> powerSlots;  ///< In the order of `kPowerUps`.
     Targets candiesTargetDict;
 };

@@ -18,6 +18,8 @@ enum ETutorialScreen : int {
 class CCTutorialLayer : public engine::LayerColor {
 public:
     static constexpr int kTag = 2345;
+    /// The icons of the power-ups are tagged from this number on, in the order of `kPowerUps`.
+    static constexpr int kFirstPowerUpTag = 10;
 
     /// `ContinuePressed` calls the selector with the target.
     static CCTutorialLayer* create(engine::Ref* target, engine::MenuCallback selector);
@@ -29,6 +31,8 @@ public:
     void ShowClickSign(engine::Vec2 point);
     /// Shows how to drag this power-up icon, and records that it was shown. False when an instruction shows already.
     bool ShowInstructionForPowerButton(engine::Sprite* button);
+    /// True until the instruction for this power-up icon has been shown once.
+    static bool isInstructionDue(const engine::Sprite* button);
     void ShowSpotlightAtPosition(engine::Vec2 point, float radius);
     void ContinuePressed();
 

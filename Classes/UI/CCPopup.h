@@ -3,12 +3,13 @@
 // The game's one modal dialog. The owner creates it with a kind, fills in texts or one of the views, adds it to its own
 // layer and hears the answer as its delegate. It starts showing when it is created, and it takes one answer only.
 
-#include <array>
 #include <string_view>
 
 #include "Board/BoardTypes.h"
 #include "Board/EPowerItemType.h"
 #include "UI/CCButton.h"
+
+class RewardOverlay;
 
 enum EPopupType : int {
     EPopupMessage = 0,
@@ -84,6 +85,15 @@ public:
     void ShowItemReward(EPowerItemType kind, int amount);
     void SetPowerUnlock(EPowerItemType kind);
 
+    // The steps of the won view's stars
+    void SetUpStar1Animation();
+    void SetUpStar2Animation();
+    void SetUpStar3Animation();
+    void ShowStar1Animation();
+    void ShowStar2Animation();
+    void ShowStar3Animation();
+    void UpdateStarToNormal(engine::Node* burst, engine::Sprite* star);
+
     void describe(engine::ValueMap& facts) const override;
 
     engine::RefPtr<CCButton> okButton;  ///< Also Play, Next or Restart. Owners show it and set its text.
@@ -106,4 +116,45 @@ public:
     PROPERTY(int, currentLevel, CurrentLevel, 1);
     PROPERTY(CCPopupDelegate*, delegate, Delegate, nullptr);
     PROPERTY(EGameOverOption, gameOverOption, GameOverOption, EGameOverReplay);
+
+private:
+    static constexpr int kContentZ = 24;
+    static constexpr int kButtonZ = 25;
+    static constexpr int kCharacterZ = 28;
+    static constexpr int kViewZ = 30;
+
+    bool addFrame();
+    void addTexts();
+    void addButtons();
+    void arrangeForKind();
+    void arrangeRateRequest();
+    void arrangeOutOfMoves();
+    CCButton* addButton(std::string_view picture, void (CCPopup::*action)(engine::Ref*), engine::Vec2 position);
+    void replaceOkButton(std::string_view picture, void (CCPopup::*action)(engine::Ref*), engine::Vec2 position);
+    /// The point at these fractions of the frame's unscaled size from its centre.
+    engine::Vec2 fromFrameCentre(float across, float up) const;
+
+    bool isResult() const { return popupType == EPopupGameWon || popupType == EPopupGameFailed; }
+    /// True for the first answer only.
+    bool takeAnswer();
+    void accept();
+    void choose(EGameOverOption option);
+    void removeAfter(float seconds);
+
+    engine::Sprite* addStar(const char* picture, int index);
+    void setUpLaterStar(engine::RefPtr<engine::Sprite>& star, int index, void (CCPopup::*burst)());
+    void showBurst(engine::Sprite* star, float degreesPerSecond, const char* sound);
+    void addCoinCounter();
+    engine::Node* addCompanion(std::string_view animation);
+    void standBesideFrame(engine::Node* character) const;
+    void addTarget(ECandyType kind, int count, engine::Vec2 position);
+    void showPendingReward();
+    void showPrize(RewardOverlay* prize);
+
+    engine::RefPtr<engine::LayerColor> gradientLayer;
+    engine::RefPtr<CCButton> replayButton, yesButton, noButton;
+    engine::RefPtr<engine::Sprite> characterSprite;
+    bool isAnswered = false;
+    bool isAccepted = false;
+    bool isRemoved = false;
 };

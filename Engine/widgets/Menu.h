@@ -68,6 +68,7 @@ private:
 class MenuItemLabel : public MenuItem {
 public:
     static MenuItemLabel* create(Label* label, MenuCallback callback);
+    void initWithLabel(Label* label, MenuCallback callback);
 
     Label* getLabel() const { return label_; }
     void setString(std::string_view text);

@@ -108,11 +108,14 @@ void MenuItemSprite::setColor(Color color) {
 MenuItemLabel* MenuItemLabel::create(Label* label, MenuCallback callback) {
     if (!label) return nullptr;
     auto* item = make<MenuItemLabel>();
-    item->label_ = label;
-    label->setAnchorPoint({});
-    item->add(label, {});
-    item->setCallback(std::move(callback));
+    item->initWithLabel(label, std::move(callback));
     return item;
+}
+
+void MenuItemLabel::initWithLabel(Label* label, MenuCallback callback) {
+    label_ = add(label, {});
+    label->setAnchorPoint({});
+    setCallback(std::move(callback));
 }
 
 void MenuItemLabel::setString(std::string_view text) {
