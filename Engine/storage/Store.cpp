@@ -187,6 +187,10 @@ bool commit() {
     return false;
 }
 
+bool hasUnsavedChanges() {
+    return !changedKeys.empty();
+}
+
 bool close() {
     const bool saved = changedKeys.empty() || writeChanges();
     database.reset();

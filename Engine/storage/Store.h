@@ -30,6 +30,8 @@ OpenResult open(const std::string& path);
 /// Writes what changed as one transaction. The director calls it after every frame; game code never needs to.
 /// On failure the file keeps the last good save, and the changes wait for a later commit.
 bool commit();
+/// After a commit: true when it failed.
+bool hasUnsavedChanges();
 /// Commits, closes the file and forgets every value. False when changes were lost.
 bool close();
 

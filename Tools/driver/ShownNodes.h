@@ -1,0 +1,22 @@
+#pragma once
+
+// What the window shows, for tools that look at the game as a player would.
+
+#include <string>
+#include <vector>
+
+#include "Engine/scene/Node.h"
+
+struct ShownNode {
+    engine::Node* node;  ///< Valid until the next frame.
+    engine::Rect box;    ///< In the window.
+    engine::Value facts;  ///< "class" and, where the node has them, "picture", "text", "tag" and "popup".
+
+    engine::ValueMap toMap() const;
+};
+
+/// The visible nodes of the running scene and of the overlay, in drawing order.
+std::vector<ShownNode> shownNodes();
+
+/// The class of the running scene's first layer.
+std::string screenName();
