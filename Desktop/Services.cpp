@@ -1,4 +1,6 @@
 #include "Desktop/Services.h"
 
 // WIRE(core): placeholder body.
-std::string loadServices(const std::string&) { return {}; }
+std::string loadServices(const std::string&) {
+    return {};
+}

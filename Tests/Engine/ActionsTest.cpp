@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(Actions, StepsFollowEachOtherWithoutLosingTime) {
-    node->runAction(sequence({moveBy(0.025f, {10, 0}), spawn({moveBy(0.175f, {0, 20}), scaleTo(0.1f, 2)}), call(count)}));
+    node->runAction(
+        sequence({moveBy(0.025f, {10, 0}), spawn({moveBy(0.175f, {0, 20}), scaleTo(0.1f, 2)}), call(count)}));
     node->runAction(moveBy(0.1f, {5, 0}));
     Sandbox::run(11 / 60.0);
     EXPECT_EQ(calls, 0);

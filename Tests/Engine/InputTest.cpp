@@ -67,7 +67,9 @@ TEST_F(Input, ACoverStopsWhatIsBeneathAndCancelsAPressUnderWay) {
 
 TEST_F(Input, AKeyCanBeStoppedAndListenersMayGoDuringADispatch) {
     addWatcher("bottom", 0);
-    scene->add(Node::create(), {}, 1)->listen(KeyHandlers{.released = [](Key, KeyEvent& key) { key.stopPropagation(); }});
+    scene->add(Node::create(), {}, 1)->listen(KeyHandlers{.released = [](Key, KeyEvent& key) {
+        key.stopPropagation();
+    }});
     Node* doomed = addWatcher("doomed", 2);
     addWatcher("top", 3)->listen(KeyHandlers{.released = [doomed](Key, KeyEvent&) { doomed->removeFromParent(); }});
     dispatchKey(Key::Back, false);

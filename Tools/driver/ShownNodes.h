@@ -8,8 +8,8 @@
 #include "Engine/scene/Node.h"
 
 struct ShownNode {
-    engine::Node* node;  ///< Valid until the next frame.
-    engine::Rect box;    ///< In the window.
+    engine::Node* node;   ///< Valid until the next frame.
+    engine::Rect box;     ///< In the window.
     engine::Value facts;  ///< "class" and, where the node has them, "picture", "text", "tag" and "popup".
 
     engine::ValueMap toMap() const;
