@@ -4,6 +4,7 @@
 
 #include "Engine/Engine.h"
 #include "Platform/Android.h"
+#include "Scenes/CCSplashScene.h"
 #include "Utilities/CCGameUtils.h"
 #include "Utilities/CCLocalizedString.h"
 #include "Utilities/Configured.h"
@@ -71,8 +72,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     CCGameUtils::setUpResoltionPolicy(ResolutionPolicy::ExactFit);
     files::addSearchPath(files::writablePath() + "Resources/");  // Downloads; a packaged file of the same name wins.
     store::set(keys::kContestMode, false);
-    // WIRE(front): director::replaceScene(CCSplashScene::GetScene());
-    director::replaceScene(Scene::create());
+    director::replaceScene(CCSplashScene::GetScene());
     return true;
 }
 
