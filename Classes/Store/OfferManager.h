@@ -93,12 +93,14 @@ public:
 
 private:
     // OfferManagerContent.cpp
+    void startAfresh();
     void addFrame(engine::Sprite* picture);
     void addContent(engine::Sprite* appPicture);
     void addButtons();
     void addPackContents();
     void addExtraMoves();
     void addFeaturedApp(engine::Sprite* icon);
+    void addFullScreenApp(engine::Sprite* picture);
     void addCountedIcon(const char* frame, engine::Vec2 position, std::string_view caption, float drop);
     bool refuseKind();
 

@@ -1,6 +1,7 @@
 #include "Store/Promotions.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/render/Texture.h"
 #include "Engine/storage/Files.h"
 #include "Platform/FirebaseBridge.h"
 #include "Platform/Share.h"
@@ -48,6 +49,10 @@ std::string RemotePicture::path() const {
 
 bool RemotePicture::hasArrived() const {
     return !name_.empty() && files::exists(path());
+}
+
+bool RemotePicture::isUsable() const {
+    return hasArrived() && Texture::loadUncached(path());
 }
 
 void RemotePicture::request() const {

@@ -16,6 +16,8 @@ public:
     /// Empty when the name was refused: it is empty, or it would lead out of the folder.
     std::string path() const;
     bool hasArrived() const;
+    /// It has arrived, and it is a picture.
+    bool isUsable() const;
     /// Nothing reports the outcome: look again later.
     void request() const;
 

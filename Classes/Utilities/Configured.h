@@ -48,6 +48,11 @@ inline std::string graphAddress() {
     return address.empty() || address.ends_with('/') ? address : address + '/';
 }
 
+/// Where the install offers' links and pictures come from; without a final slash.
+inline std::string promotionServer() {
+    return engine::setting("promotionServer", "https://promotions.example.com");
+}
+
 /// The game services' id of the achievement that the game knows by this name; by default the name itself.
 inline std::string achievementId(std::string_view name) {
     return engine::setting("achievement." + std::string(name), name);

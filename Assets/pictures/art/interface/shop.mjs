@@ -8,32 +8,38 @@ import { POWER_UPS, coinChest, coinSack, coinStacks, gift } from "./kit/treasure
 
 const { berry, gold, ice, ocean } = FLAVOURS;
 const TAB_BUTTON = [176, 148];
-const TAB_PITCH = 158;
 
-/** The buttons stand staggered about the strip's centre, at `button`; their drawings make up for it. */
+const PACKS = { caption: "Packs", sign: gift(68) };
+const BOOSTERS = { caption: "Boosters", sign: POWER_UPS.crush(68) };
+const COINS = {
+  caption: "Coins",
+  sign: coinStacks(72, [
+    [-20, 24, 4],
+    [8, 4, 5],
+  ]),
+};
+
+/** A tab is drawn at `x`. The buttons stand staggered about the strip's centre, and their drawings make up for it. */
 const TABS = [
-  { name: "btn-package-active.png", caption: "Packs", sign: gift(68), button: { x: -154, y: -2 } },
-  { name: "btn-booster-active.png", caption: "Boosters", sign: POWER_UPS.crush(68), button: { x: 16, y: -20 } },
-  {
-    name: "btn-coin-active.png",
-    caption: "Coins",
-    sign: coinStacks(72, [
-      [-20, 24, 4],
-      [8, 4, 5],
-    ]),
-    button: { x: 163, y: 10 },
-  },
-].map((tab, i) => ({ ...tab, x: (i - 1) * TAB_PITCH }));
+  { ...PACKS, name: "btn-package-active.png", x: -158, button: { x: -154, y: -2 } },
+  { ...BOOSTERS, name: "btn-booster-active.png", x: 0, button: { x: 16, y: -20 } },
+  { ...COINS, name: "btn-coin-active.png", x: 158, button: { x: 163, y: 10 } },
+];
+/** No coins are sold during a contest, and the other two tabs share the strip. */
+const CONTEST_TABS = [
+  { ...PACKS, name: "btn-package-contest.png", x: -120, button: { x: -128, y: 11 }, width: 220 },
+  { ...BOOSTERS, name: "btn-booster-contest.png", x: 120, button: { x: 128, y: 11 }, width: 220 },
+];
 
-const tabFace = ({ caption, sign }, taste) => [
-  candy(142, 112, taste, 28),
+const tabFace = ({ caption, sign, width = 142 }, taste) => [
+  candy(width, 112, taste, 28),
   place({ y: -16 }, sign),
   lettering(caption, 0, 29, 22, taste),
 ];
 
 /** The chosen tab's button turns transparent and uncovers the lit tab that is painted on the strip. */
-const unlitTab = (tab) =>
-  picture(tab.name, ...TAB_BUTTON, place({ x: tab.x - tab.button.x, y: -4 - tab.button.y }, tabFace(tab, ocean)));
+const unlitTab = (size) => (tab) =>
+  picture(tab.name, ...size, place({ x: tab.x - tab.button.x, y: -4 - tab.button.y }, tabFace(tab, ocean)));
 
 function awning(width, depth) {
   const count = 9;
@@ -50,11 +56,11 @@ function awning(width, depth) {
 }
 
 /** Reaches from the tabs, at its centre, to the top of the window. */
-const shopFront = (width, height) => [
+const shopFront = (tabs) => (width, height) => [
   place({ y: -height / 2 }, awning(width, 52)),
   headline("Shop", 0, -166, 80),
   place({ y: -2 }, slab(516, 152, 46, ice), place({ y: -3 }, well(490, 126, 36))),
-  TABS.map((tab) => place({ x: tab.x, y: -4 }, tabFace(tab, gold))),
+  tabs.map((tab) => place({ x: tab.x, y: -4 }, tabFace(tab, gold))),
 ];
 
 const COIN_PACKS = [
@@ -80,11 +86,13 @@ const saleTag = place(
 );
 
 export default [
-  picture("shop-tab.png", WINDOW.width, WINDOW.height / 2, shopFront),
+  picture("shop-tab.png", WINDOW.width, WINDOW.height / 2, shopFront(TABS)),
+  picture("shop-tab-contest.png", WINDOW.width, WINDOW.height / 2, shopFront(CONTEST_TABS)),
   picture("frame-item.png", 140, 170, card(134, 162, ice)),
   inSheet(
     "Generic",
-    TABS.map(unlitTab),
+    TABS.map(unlitTab(TAB_BUTTON)),
+    CONTEST_TABS.map(unlitTab([244, 148])),
     picture("btn-shop-transparent.png", ...TAB_BUTTON, ""),
     picture("cellBg.png", 540, 172, card(536, 164, ice, undefined, 34)),
     // The amount is written close on the right, so the coins keep to the left.
