@@ -33,12 +33,20 @@ const keepPlaying = [
 
 const featuredApp = [panel(628, -320, 330), ribbon("Featured", -300, 420), place({ y: -114 }, well(572, 130, 30))];
 
+/** An advertisement would cover the words. */
+const advertisementFrame = [
+  panel(420, -208, 210, { icingDepth: 36 }),
+  sticker("megaphone", 0, -50, 130),
+  lettering("Advertisement", 0, 62, 36, ocean),
+  lettering("The sandbox fetches none.", 0, 112, 21, ocean),
+];
+
 export default [
   inSheet(
     "Generic",
     picture("sale-off-frame.png", 640, 870, specialOffer),
     picture("Featured_Challenge.png", 640, 700, featuredApp),
-    picture("frame2.png", 440, 440, panel(420, -208, 210, { icingDepth: 36 })),
+    picture("frame2.png", 440, 440, advertisementFrame),
     picture("boost-plus5.png", 100, 100, [drop(92, berry), lettering("+5", -1, -3, 46, berry)]),
   ),
   picture("keep_playing_screen.png", 500, 540, keepPlaying),
