@@ -5,6 +5,7 @@
 #include "Engine/Engine.h"
 #include "Gameplay/CCHUDLayer.h"
 #include "Platform/Android.h"
+#include "Store/ShopScene.h"
 #include "UI/Look.h"
 #include "Utilities/Balances.h"
 
@@ -180,7 +181,7 @@ void CCHUDLayer::endDrag() {
 
 void CCHUDLayer::ShowShopLayer() {
     analytics::designEvent("ShopScreen");
-    // WIRE(store): director::pushScene(ShopScene::GetScene(true));
+    director::pushScene(ShopScene::GetScene(true));
 }
 
 // Tutorials

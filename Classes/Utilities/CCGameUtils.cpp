@@ -5,6 +5,7 @@
 #include "Platform/AndroidInfo.h"
 #include "Platform/FirebaseBridge.h"
 #include "Platform/Share.h"
+#include "Store/OfferManager.h"
 #include "Utilities/Keys.h"
 #include "Utilities/ResourceNames.h"
 #include "Utilities/TimeString.h"
@@ -105,20 +106,23 @@ void CCGameUtils::hideAdmobBanner() {
     Share::hideAdmobBaner();
 }
 
-void CCGameUtils::ShowAdmobNative(Node* /*parent*/) {
+void CCGameUtils::ShowAdmobNative(Node* parent) {
     if (!isOnline()) return;
-    // WIRE(store): OfferManager* offer = OfferManager::sharedInstance(); offer->SetUpUI(EOfferNativeAd);
-    // parent->addChild(offer, 200);
+    OfferManager* offer = OfferManager::sharedInstance();
+    offer->SetUpUI(EOfferNativeAd);
+    parent->addChild(offer, OfferManager::kZOrder);
 }
 
-void CCGameUtils::ShowMoreGames(Node* /*parent*/) {
+void CCGameUtils::ShowMoreGames(Node* parent) {
     if (!isOnline()) return;
     Android::SendEventFiredForFirebase("tap_more_games", R"({"button":"more_games"})");
     if (!getFirebaseBooleanValue("more_games_popup_enabled")) {
         return Share::OpenUrl(getFirebaseStringValue("more_games_link"));
     }
-    // WIRE(store): OfferManager* offer = OfferManager::sharedInstance(); offer->CheckForMoreGamesOffer();
-    // offer->SetUpUI(EOfferMoreGames); parent->addChild(offer, 200);
+    OfferManager* offer = OfferManager::sharedInstance();
+    offer->CheckForMoreGamesOffer();
+    offer->SetUpUI(EOfferMoreGames);
+    parent->addChild(offer, OfferManager::kZOrder);
 }
 
 void CCGameUtils::ShowAdColonyVideo(Ref* /*sender*/) {

@@ -48,8 +48,8 @@ TEST(ShopCatalogue, RowsThatCannotBeSoldAreLeftOutAndTheOthersKeepTheirPlace) {
     };
     ASSERT_TRUE(plist::write(sandbox.path() / "Shop.plist", table));
 
-    EXPECT_THAT(shopCatalogue::coinPacks(), ElementsAre(testing::FieldsAre(2, "5000", "0.99", false),
-                                                        testing::FieldsAre(3, "5000", "0", true)));
+    EXPECT_THAT(shopCatalogue::coinPacks(),
+                ElementsAre(testing::FieldsAre(2, "5000", "0.99", false), testing::FieldsAre(3, "5000", "0", true)));
     EXPECT_THAT(shopCatalogue::powerUps(), ElementsAre(testing::FieldsAre(keys::kHearts, 2, 7)));
     EXPECT_THAT(shopCatalogue::packages(), ElementsAre(testing::FieldsAre(3, "Pack", 5, ElementsAre(0, 0, 3, 0, 0))));
 }

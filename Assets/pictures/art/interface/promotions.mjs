@@ -27,7 +27,7 @@ const goods = (y, pitch, size, items) =>
 const stage = (title) => [panel(580, -366, 316, { filling: stageFilling(-150) }), ribbon(title, -356, 420, 72)];
 
 const hamper = [
-  stage("Winter hamper"),
+  stage("Gift hamper"),
   place({ y: -176, scale: 0.82 }, hoard()),
   goods(-6, 200, 88, [
     [coin, "promo_level_screen_coins"],
