@@ -61,8 +61,8 @@ void CCLevelsScene::ShowSlotMachine(Ref* /*sender*/) {
     }
     analytics::designEvent("SlotMachine", highestLevel_);
     beginFeature(slotNotifImage, slotNotifText);
-    // WIRE(store): slotMachineLayer = add(SlotMachine::create(), {}, kModalZ);
-    // WIRE(store): if (slotMachineLayer && hasFreeSpin()) slotMachineLayer->SetIsFreeSpin(true);
+    slotMachineLayer = add(SlotMachine::create(), {}, kModalZ);
+    if (slotMachineLayer && hasFreeSpin()) slotMachineLayer->SetIsFreeSpin(true);
 }
 
 void CCLevelsScene::ShowLevelsChallenge(Ref* /*sender*/) {
@@ -98,11 +98,11 @@ void CCLevelsScene::MissionCallback(Ref* sender) {
 
     // WIRE(challenges): const CCButton* button = CCButton::of(sender);
     // WIRE(challenges): if (button == travelButton) {
-        // WIRE(challenges): missionLayer->ShowTravelScreen(sender);
-        // WIRE(challenges): analytics::designEvent("TravelScreen");
+    // WIRE(challenges): missionLayer->ShowTravelScreen(sender);
+    // WIRE(challenges): analytics::designEvent("TravelScreen");
     // WIRE(challenges): } else if (button == rankingButton) {
-        // WIRE(challenges): missionLayer->ShowRankingScreen(sender);
-        // WIRE(challenges): analytics::designEvent("RankingScreen");
+    // WIRE(challenges): missionLayer->ShowRankingScreen(sender);
+    // WIRE(challenges): analytics::designEvent("RankingScreen");
     // WIRE(challenges): }
 }
 
@@ -169,7 +169,7 @@ void CCLevelsScene::hideTutorial() {
 void CCLevelsScene::onFriendsScoreFetched(const CustomEvent& /*event*/) {
     // WIRE(social): const auto scores = FacebookManager::sharedManager()->getLavelStatusOfFriends();
     // WIRE(social): const auto count = std::count_if(scores.begin(), scores.end(), [this](const auto& score) {
-        // WIRE(social): return score->getScore() >= 1 && score->getScore() <= std::ssize(levelDictionary.points);
+    // WIRE(social): return score->getScore() >= 1 && score->getScore() <= std::ssize(levelDictionary.points);
     // WIRE(social): });
     // WIRE(social): store::set(kFriendsOnFirstIslands, static_cast<int>(count));
 }

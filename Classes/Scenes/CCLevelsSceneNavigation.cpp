@@ -28,7 +28,7 @@ constexpr char kLevelStartsShown[] = "OfferAd";
 
 void goToShop() {
     analytics::designEvent("ShopScreen");
-    // WIRE(store): CCGameUtils::sharedManager()->goToScene(ShopScene::GetScene(false));
+    CCGameUtils::sharedManager()->goToScene(ShopScene::GetScene(false));
 }
 
 }  // namespace
@@ -76,7 +76,8 @@ void CCLevelsScene::popupOkCallBack(Ref* sender) {
             answered->RemovePopup();  // Its Play button is spent, and would be of no use once a heart has come.
             return AddHeartsButton(sender);
         case EPopupScreenFacebookLogin:
-            // WIRE(social): if (!plaza::facebook::Session::isActiveSessionOpened()) FacebookManager::sharedManager()->login();
+            // WIRE(social): if (!plaza::facebook::Session::isActiveSessionOpened())
+            // FacebookManager::sharedManager()->login();
             return;
         default: return;
     }

@@ -56,11 +56,10 @@ void setPendingReward(std::string_view type, int count) {
 }
 
 void showOffer(Node* map, EOfferType type) {
-    (void)map, (void)type;  // WIRE(store): drop
-    // WIRE(store): OfferManager* offer = OfferManager::sharedInstance();
-    // WIRE(store): offer->SetUpUI(type);
-    // WIRE(store): map->addChild(offer, OfferManager::kZOrder);
-    // WIRE(store): motion::popInSoon(offer);
+    OfferManager* offer = OfferManager::sharedInstance();
+    offer->SetUpUI(type);
+    map->addChild(offer, OfferManager::kZOrder);
+    motion::popInSoon(offer);
 }
 
 }  // namespace
@@ -179,11 +178,11 @@ void CCLevelsScene::showReward(std::string_view okText, std::string_view title) 
 // Promotions
 
 void CCLevelsScene::showRemoteOffers() {
-    // WIRE(store): if (OfferManager::sharedInstance()->CheckForPromoOffer() && !promoButton) {
-        // WIRE(store): promoButton = addButton(this, RemotePicture::promoIcon().path(), &CCLevelsScene::PromoButtonCallback,
-                                // WIRE(store): placeOnBar(0.12f, 0.35f), kControlsZ);
-    // WIRE(store): }
-    // WIRE(store): if (OfferManager::sharedInstance()->CheckForFlashOffer()) showOffer(this, EOfferFlash);
+    if (OfferManager::sharedInstance()->CheckForPromoOffer() && !promoButton && RemotePicture::promoIcon().isUsable()) {
+        promoButton = addButton(this, RemotePicture::promoIcon().path(), &CCLevelsScene::PromoButtonCallback,
+                                placeOnBar(0.12f, 0.35f), kControlsZ);
+    }
+    if (OfferManager::sharedInstance()->CheckForFlashOffer()) showOffer(this, EOfferFlash);
 }
 
 void CCLevelsScene::PromoButtonCallback(Ref* /*sender*/) {

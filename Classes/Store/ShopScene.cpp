@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Platform/Android.h"
+#include "Scenes/CCLevelsScene.h"
 #include "Store/ShopTabs.h"
 #include "UI/CCPopup.h"
 #include "UI/Look.h"
@@ -134,7 +135,7 @@ void ShopScene::onKeyReleased(Key key, KeyEvent& /*event*/) {
 }
 
 void ShopScene::CallLevelScene() {
-    // WIRE(front): CCGameUtils::sharedManager()->goToScene(CCLevelsScene::GetScene());
+    CCGameUtils::sharedManager()->goToScene(CCLevelsScene::GetScene());
 }
 
 void ShopScene::TapSecretCoins(Ref* /*sender*/) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Platform/Android.h"
+#include "Scenes/CCLevelsScene.h"
 #include "UI/Look.h"
 #include "UI/RewardOverlay.h"
 #include "Utilities/Balances.h"
@@ -212,7 +213,7 @@ void SlotMachine::RemoveRewardPopup() {
 
 void SlotMachine::closeButtonCallback(Ref* /*sender*/) {
     if (isSpinning || !slideOut()) return;
-    // WIRE(front): if (auto* map = dynamic_cast<CCLevelsScene*>(getParent())) map->UpdateCoins();
+    if (auto* map = dynamic_cast<CCLevelsScene*>(getParent())) map->UpdateCoins();
     audio::stopAllEffects();
     audio::resumeMusic();
 }
