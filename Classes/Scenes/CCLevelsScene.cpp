@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kLevelsPerPage = 16;
 constexpr float kHolderStretch = 1.2f;
-constexpr float kCounterTextRoom = 88;  ///< Between a counter's icon and its plus button.
+constexpr float kCounterTextRoom = 82;  ///< Between a counter's icon and its plus button.
 
 CCPageControl* pageDots() {
     CCPageControl* dots = CCPageControl::create();
@@ -54,7 +54,8 @@ bool CCLevelsScene::init() {
     sheets::remove(res::kGameplaySheet);
     sheets::add(res::kLevelSceneSheet);
     highestLevel_ = store::getInt(keys::kHighestLevel, 1);
-    // WIRE(social): if (plaza::facebook::Session::isLoggedIn()) FacebookManager::sharedManager()->postScore(highestLevel_);
+    // WIRE(social): if (plaza::facebook::Session::isLoggedIn())
+    // FacebookManager::sharedManager()->postScore(highestLevel_);
     if (!audio::isMusicPlaying()) audio::playMusic(res::kSoundMusic);
 
     gradientLayer = add(SpinnerCover::create(), {}, kCoverZ);
@@ -90,9 +91,9 @@ void CCLevelsScene::LoadLateUIForLevelScreen() {
 
     // A visit opens with one greeting at most.
     // WIRE(challenges): if (dailyReward && !dailyReward->getIsRewardedToday()) {
-        // WIRE(challenges): addChild(dailyReward, kModalZ);
-        // WIRE(challenges): dailyReward->ShowDailyChallengePopup();
-        // WIRE(challenges): analytics::designEvent("DailyChallenge");
+    // WIRE(challenges): addChild(dailyReward, kModalZ);
+    // WIRE(challenges): dailyReward->ShowDailyChallengePopup();
+    // WIRE(challenges): analytics::designEvent("DailyChallenge");
     // WIRE(challenges): } else if (!showDueTutorial() && offerPendingReward()) {
     if (!showDueTutorial() && offerPendingReward()) {  // WIRE(challenges): drop
         reportPendingCoins("RewardReceived");
@@ -165,18 +166,15 @@ void CCLevelsScene::addBar() {
     bottomBar = pictureOrBlank(res::kBottombar);
     add(bottomBar.get(), {windowSize().width / 2, bottomBar->getHeight() * 0.4f}, kControlsZ);
 
-    const auto addToBar = [this](float across, const char* picture, void (CCLevelsScene::*handler)(Ref*)) {
-        return addButton(this, picture, handler, placeOnBar(across), kControlsZ);
+    const float y = bottomBar->getPositionY() + bottomBar->getHeight() * 0.3f;
+    const auto addToBar = [&](float across, const char* picture, void (CCLevelsScene::*handler)(Ref*)) {
+        return addButton(this, picture, handler, {windowSize().width * across, y}, kControlsZ);
     };
     addToBar(0.14f, res::kBtnBack, &CCLevelsScene::backButtonCallback);
     levelsChallengeButton = addToBar(0.32f, res::kCookieChallenge, &CCLevelsScene::ShowLevelsChallenge);
     starChallengeButton = addToBar(0.5f, res::kStarChallenge, &CCLevelsScene::ShowStarsChallenge);
     slotMachineButton = addToBar(0.68f, res::kSlotmachine, &CCLevelsScene::ShowSlotMachine);
     shopButton = addToBar(0.86f, res::kSettingBtn, &CCLevelsScene::SettingsCallback);
-}
-
-Vec2 CCLevelsScene::placeOnBar(float across, float lift) const {
-    return {windowSize().width * across, bottomBar->getPositionY() + bottomBar->getHeight() * lift};
 }
 
 void CCLevelsScene::addVideoButton() {

@@ -211,7 +211,6 @@ private:
     Counter addCounter(float across, const char* icon);
     CCButton* addPlusButton(const Counter& counter, float overlap, void (CCLevelsScene::*handler)(engine::Ref*));
     void addBar();
-    engine::Vec2 placeOnBar(float across, float lift = 0.3f) const;
     void addVideoButton();
     void addSideButtons();
     void addCloud();
@@ -235,6 +234,7 @@ private:
     void claimGiftPoint(int index);
     void addTimedGift();
     void showRemoteOffers();
+    void addPromoButton();
     bool offerPendingReward();
     static void reportPendingCoins(std::string_view itemId);
     void showReward(std::string_view okText, std::string_view title);

@@ -2,6 +2,8 @@
 //
 // A reward is first stored as pending; the gift pop-up pays it. One that is left unopened is offered again.
 
+#include <algorithm>
+
 #include "Engine/Engine.h"
 #include "Platform/Android.h"
 #include "Scenes/CCLevelsScene.h"
@@ -27,6 +29,7 @@ constexpr char kOfferWindowNumber[] = "KeyOfIAPOfferDisplay";
 constexpr char kUnset[] = "nil";
 constexpr int kVideoCoins = 300;
 constexpr int kLastBeginnerLevel = 15;
+constexpr float kPromoIconRoom = 112;
 constexpr Color kOutOfReach{80, 80, 80};
 
 Sprite* turningGlow(float degreesPerSecond) {
@@ -178,11 +181,17 @@ void CCLevelsScene::showReward(std::string_view okText, std::string_view title) 
 // Promotions
 
 void CCLevelsScene::showRemoteOffers() {
-    if (OfferManager::sharedInstance()->CheckForPromoOffer() && !promoButton && RemotePicture::promoIcon().isUsable()) {
-        promoButton = addButton(this, RemotePicture::promoIcon().path(), &CCLevelsScene::PromoButtonCallback,
-                                placeOnBar(0.12f, 0.35f), kControlsZ);
-    }
+    if (OfferManager::sharedInstance()->CheckForPromoOffer() && !promoButton) addPromoButton();
     if (OfferManager::sharedInstance()->CheckForFlashOffer()) showOffer(this, EOfferFlash);
+}
+
+/// Above the bar, which is full. The icon comes from outside, in any size.
+void CCLevelsScene::addPromoButton() {
+    promoButton = addButton(this, RemotePicture::promoIcon().path(), &CCLevelsScene::PromoButtonCallback,
+                            windowSize().at(0.12f, 0.175f), kControlsZ);
+    if (!promoButton) return;
+    const Size size = sizeOf(promoButton);
+    promoButton->getMenuItem()->setScale(std::min(1.0f, kPromoIconRoom / std::max(size.width, size.height)));
 }
 
 void CCLevelsScene::PromoButtonCallback(Ref* /*sender*/) {

@@ -42,8 +42,8 @@ const tokens = [
   token("boost-boom.png", 82, POWER_UPS.blast),
   token("coin.png", 58, coin),
   token("ico-coin.png", 54, coin),
-  token("ico-heart.png", 60, heart),
-  token("ico-star.png", 58, star),
+  token("ico-heart.png", 56, heart),
+  token("ico-star.png", 52, star),
   token("star.png", 42, star),
   token("star2.png", 42, (size) => star(size, frozen)),
   token("gift.png", 124, gift),
@@ -58,7 +58,7 @@ const marks = [
   ]),
   picture("ico-questionmark.png", 48, 60, lettering("?", 0, -2, 54, grape)),
   picture("frame-unit.png", 130, 52, [slab(128, 46, 23, ice), place({ y: -1 }, well(118, 34))]),
-  picture("timePanel.png", 108, 38, slab(106, 32, 12, cream)),
+  picture("timePanel.png", 100, 38, slab(98, 32, 12, cream)),
   // Rewards carry a black label, so the middle of their glow is nearly white.
   picture("glow.png", 560, 560, [
     rays(280, 12, gold.base, 1),
