@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
@@ -59,10 +60,23 @@ const std::shared_future<Effect>* loadEffect(std::string_view file, std::launch 
     return &effect;
 }
 
+/// Without a sound card the system's sound libraries print a page of their own, so they are not heard meanwhile.
+bool openQuietly() {
+    const int errors = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::dup2(nowhere, STDERR_FILENO);
+    const bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    ::dup2(errors, STDERR_FILENO);
+    ::close(errors);
+    ::close(nowhere);
+    return opened;
+}
+
 }  // namespace
 
 bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (!openQuietly()) {
         warn("No sound device ({}); playing silently.", SDL_GetError());
         return false;
     }
