@@ -1,5 +1,7 @@
 #include "Board/CCCandy.h"
 
+#include <fmt/printf.h>
+
 #include <array>
 
 #include "Utilities/ResourceNames.h"
@@ -63,5 +65,13 @@ std::string CCCandy::highlightedSpriteName() const {
 }
 
 void CCCandy::runBombAnimation() {
-    // WIRE(render): the bomb's three frames.
+    constexpr int kFrameCount = 3;
+    constexpr float kFrameSeconds = 0.15f;
+    if (!sprite) return;
+
+    std::vector<SpriteFrame> frames;
+    for (int number = 1; number <= kFrameCount; ++number) {
+        frames.push_back(SpriteFrame::ofPicture(fmt::sprintf(res::kBombFrames, number)));
+    }
+    sprite->runAction(actions::repeatForever(actions::animate(kFrameCount * kFrameSeconds, std::move(frames))));
 }
