@@ -86,10 +86,10 @@ void CCGameUtils::showLoadingScreen() {
     cover->blockInput();
     scene->addChild(cover, kCoverZ);
 
-    // WIRE(render): Label* caption = Label::create("Loading...", res::kFont, 48);
-    // caption->enableShadow({3, 3}, 255, 1);
-    // caption->enableStroke(kBlack, 3);
-    // scene->add(caption, {windowSize().width / 2, windowSize().height / 2}, kCoverZ);
+    Label* caption = Label::create("Loading...", res::kFont, 48);
+    caption->enableShadow({3, 3}, 255, 1);
+    caption->enableStroke(kBlack, 3);
+    scene->add(caption, {windowSize().width / 2, windowSize().height / 2}, kCoverZ);
 }
 
 void CCGameUtils::showAdmobFullScreen() {
