@@ -21,13 +21,13 @@ TEST_F(Widgets, AButtonRunsEveryTapOnItsPictureOrTitleButClicksOnlyOnce) {
     const Vec2 besideTitle = kSpot + button->getTouchArea().at(0.4f, 0);
 
     for (Vec2 point : {kSpot, besideTitle, besideTitle}) tap(point);
+    EXPECT_TRUE(button->getMenuItem()->getSelectedImage()->isVisible());
     button->setEnabled(false);
     for (Vec2 point : {kSpot, besideTitle}) tap(point);
 
     EXPECT_THAT(senders, testing::ElementsAre(button->getButtonText(), button->getMenuItem(), button->getMenuItem()));
     EXPECT_EQ(CCButton::of(senders.front()), button);
     EXPECT_EQ(timesPlayed(res::kSoundButton1), 1);
-    EXPECT_TRUE(button->getMenuItem()->getSelectedImage()->isVisible());
 }
 
 TEST_F(Widgets, AScaledButtonKeepsItsPlaceItsTitleAndItsTouchArea) {
