@@ -185,7 +185,8 @@ void CCLevelsScene::addVideoButton() {
     Sprite* panel = add(pictureOrBlank(res::kTimePanel), below, kControlsZ);
     panel->setScaleX(1.7f);
     panel->setScaleY(1.2f);
-    add(look::label("Free Coins", 26, kCaptionBrown), below, kControlsZ);
+    Label* caption = add(look::label("Free Coins", 26, kCaptionBrown), below, kControlsZ);
+    caption->shrinkToFit({panel->getBoundingBox().size.width * 0.86f, 0});
 }
 
 void CCLevelsScene::addSideButtons() {
