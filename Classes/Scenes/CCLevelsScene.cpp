@@ -185,8 +185,7 @@ void CCLevelsScene::addVideoButton() {
     Sprite* panel = add(pictureOrBlank(res::kTimePanel), below, kControlsZ);
     panel->setScaleX(1.7f);
     panel->setScaleY(1.2f);
-    Label* caption = add(look::label("Free Coins", 26, kCaptionBrown), below, kControlsZ);
-    caption->shrinkToFit({panel->getBoundingBox().size.width * 0.86f, 0});
+    add(look::label("Free Coins", 26, kCaptionBrown), below, kControlsZ);
 }
 
 void CCLevelsScene::addSideButtons() {

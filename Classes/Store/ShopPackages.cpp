@@ -44,7 +44,7 @@ void ShopPackages::fillRow(Node* cell, const Node* background, int row) {
         Sprite* icon = cell->add(Sprite::createWithFrameName(findPowerUp(PackageRow::kContents[i])->icon), position);
         icon->setScale(0.6f);
         cell->add(look::outlinedLabel(fmt::format("x{}", package.counts[i]), 26),
-                  position + Vec2{10, -0.1 * icon->getHeight()});
+                  position + Vec2{0, -0.5 * icon->getHeight()});
     }
     addDiscountRibbon(cell, {width * 0.76, 140}, CCLocalizedString("20Off"));
 }

@@ -77,6 +77,11 @@ void ShopScene::addTabButtons() {
     powerUpButton = add(CCButton::createScalable(front.powerUps, this, [this](Ref*) { ShowPowerUpScreen(); }),
                         contest_ ? window.at(0.7f, 0.74f) : Vec2{window.width * 0.525, y + 20});
     coinButton->setVisible(!contest_);
+
+    // A button that stayed pressed would go on showing the opposite of its tab's state.
+    for (const CCButton* button : {coinButton, packageButton, powerUpButton}) {
+        button->getMenuItem()->setIsSingleTapButton(false);
+    }
 }
 
 void ShopScene::addCoinCounter() {

@@ -94,7 +94,7 @@ export default [
     TABS.map(unlitTab(TAB_BUTTON)),
     CONTEST_TABS.map(unlitTab([244, 148])),
     picture("btn-shop-transparent.png", ...TAB_BUTTON, ""),
-    picture("cellBg.png", 540, 172, card(536, 164, ice, undefined, 34)),
+    picture("cellBg.png", 580, 172, card(576, 164, ice, undefined, 34)),
     // The amount is written close on the right, so the coins keep to the left.
     COIN_PACKS.map((pack, i) => picture(`coin${i + 1}.png`, 144, 108, place({ x: -19 }, pack))),
     picture("saleoff-tag.png", 120, 84, saleTag),
