@@ -1,6 +1,7 @@
 // What the Java side calls. It does so on the engine's thread, between frames.
 
 #include "Engine/java/Jni.h"
+#include "Gameplay/CCGameLayer.h"
 #include "Platform/FirebaseBridge.h"
 #include "Store/CCShopDelegate.h"
 #include "Utilities/CCGameUtils.h"
