@@ -6,7 +6,6 @@
 #include "Gameplay/CCScores.h"
 #include "Gameplay/GameLayerNames.h"
 #include "Platform/Android.h"
-#include "Scenes/CCLevelsScene.h"
 #include "Store/OfferManager.h"
 #include "UI/Look.h"
 #include "Utilities/CCGameUtils.h"
@@ -142,5 +141,5 @@ void CCGameLayer::HideGradientLoading() {
 }
 
 void CCGameLayer::LoadLevelScene() {
-    CCGameUtils::sharedManager()->goToScene(CCLevelsScene::GetScene());
+    // WIRE(front): CCGameUtils::sharedManager()->goToScene(CCLevelsScene::GetScene());
 }

@@ -5,8 +5,6 @@
 #include "Gameplay/CCGameScene.h"
 #include "Gameplay/GameLayerNames.h"
 #include "Platform/Share.h"
-#include "Scenes/CCLevelsScene.h"
-#include "Scenes/CCMainMenuScene.h"
 #include "Store/OfferManager.h"
 #include "UI/Motion.h"
 #include "Utilities/Balances.h"
@@ -42,9 +40,9 @@ void CCGameLayer::offerContinue() {
     clearSelection();
     stopHighLight();
     if (store::getInt(keys::kCoins, kStartingCoins) < kContinuePrice) {
-        OfferManager* offer = OfferManager::sharedInstance();
+        OfferManager* offer = nullptr;  // WIRE(store): OfferManager::sharedInstance();
         if (!offer) return GameEnd();
-        offer->SetUpUI(EOfferMovesPlus5);
+        // WIRE(store): offer->SetUpUI(EOfferMovesPlus5);
         addChild(offer, OfferManager::kZOrder);
         motion::popInSoon(offer);
         offerManager = offer;
@@ -177,5 +175,5 @@ void CCGameLayer::onAdColonyVideoNotReady() {
 
 void CCGameLayer::quitGame() {
     if (CCGameLayer* layer = CCGameScene::getSharedGameLayer()) layer->stopPlaying();
-    CCGameUtils::sharedManager()->goToScene(CCMainMenuScene::GetScene());
+    // WIRE(front): CCGameUtils::sharedManager()->goToScene(CCMainMenuScene::GetScene());
 }

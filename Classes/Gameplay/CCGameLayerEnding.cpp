@@ -37,7 +37,8 @@ int starsFor(const CCLevel& level) {
 bool unlockLevelAfter(int number) {
     if (!balances::raiseTo(keys::kHighestLevel, number + 1, 1)) return false;
     for (const int milestone : kMilestones) {
-        if (milestone > 1) Share::incrementAchievement(configured::achievementId(fmt::format("reachLevel{}", milestone)), 1);
+        if (milestone > 1)
+            Share::incrementAchievement(configured::achievementId(fmt::format("reachLevel{}", milestone)), 1);
     }
     return true;
 }
@@ -60,7 +61,8 @@ void reportToLeaderboards(int number, int score) {
     FirebaseBridge::pushDataToContestTable("globalContestID", total, minutes, attempts);
     Share::postArcadeScore(total);
     for (const int milestone : kMilestones) {
-        if (milestone == number) Share::unlockAchievement(configured::achievementId(fmt::format("winLevel{}", milestone)));
+        if (milestone == number)
+            Share::unlockAchievement(configured::achievementId(fmt::format("winLevel{}", milestone)));
     }
 }
 

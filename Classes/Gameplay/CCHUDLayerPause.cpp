@@ -77,6 +77,7 @@ void CCHUDLayer::RemovePauseLayer(Node* /*node*/) {
 }
 
 void CCHUDLayer::ExitButtonCallback(Ref* /*sender*/) {
+    if (CCGameLayer* board = gameLayer()) board->stopPlaying();
     audio::stopMusic();
     CCGameUtils::sharedManager()->showLoadingScreen();
     scheduleOnce("leave", 0.1f, [this] { LoadLevelScene(); });
