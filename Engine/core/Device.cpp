@@ -11,6 +11,7 @@ std::optional<std::int64_t> manualMicroseconds;
 std::mt19937 generator{std::random_device{}()};
 Language language = Language::English;
 OrderedMap<std::string, std::string> settings;
+OrderedMap<std::string, std::function<std::string()>> settingSources;
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
@@ -59,12 +60,17 @@ void setLanguage(std::string_view code) {
 }
 
 std::string setting(std::string_view name, std::string_view fallback) {
+    if (!settings.contains(name) && settingSources.contains(name)) setSetting(name, settingSources[name]());
     const std::string* text = settings.find(name);
     return text ? *text : std::string(fallback);
 }
 
 void setSetting(std::string_view name, std::string_view text) {
     settings[name] = text;
+}
+
+void setSettingSource(std::string_view name, std::function<std::string()> source) {
+    settingSources[name] = std::move(source);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,5 +47,8 @@ void setLanguage(std::string_view code);
 /// A configured text (a host, an id, a key), or `fallback` when the host gave none under this name.
 std::string setting(std::string_view name, std::string_view fallback = {});
 void setSetting(std::string_view name, std::string_view text);
+/// For a setting that costs something to find out: `source` is asked once, when the setting is first read, unless the
+/// setting has been given by then.
+void setSettingSource(std::string_view name, std::function<std::string()> source);
 
 }  // namespace engine
