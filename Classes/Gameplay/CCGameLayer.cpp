@@ -6,6 +6,7 @@
 #include "Gameplay/CCScores.h"
 #include "Gameplay/GameLayerNames.h"
 #include "Platform/Android.h"
+#include "Scenes/CCLevelsScene.h"
 #include "Store/OfferManager.h"
 #include "UI/Look.h"
 #include "Utilities/CCGameUtils.h"
@@ -141,5 +142,5 @@ void CCGameLayer::HideGradientLoading() {
 }
 
 void CCGameLayer::LoadLevelScene() {
-    // WIRE(front): CCGameUtils::sharedManager()->goToScene(CCLevelsScene::GetScene());
+    CCGameUtils::sharedManager()->goToScene(CCLevelsScene::GetScene());
 }

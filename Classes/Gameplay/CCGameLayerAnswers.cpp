@@ -5,6 +5,7 @@
 #include "Gameplay/CCGameScene.h"
 #include "Gameplay/GameLayerNames.h"
 #include "Platform/Share.h"
+#include "Scenes/CCMainMenuScene.h"
 #include "Store/OfferManager.h"
 #include "UI/Motion.h"
 #include "Utilities/Balances.h"
@@ -40,9 +41,9 @@ void CCGameLayer::offerContinue() {
     clearSelection();
     stopHighLight();
     if (store::getInt(keys::kCoins, kStartingCoins) < kContinuePrice) {
-        OfferManager* offer = nullptr;  // WIRE(store): OfferManager::sharedInstance();
+        OfferManager* offer = OfferManager::sharedInstance();
         if (!offer) return GameEnd();
-        // WIRE(store): offer->SetUpUI(EOfferMovesPlus5);
+        offer->SetUpUI(EOfferMovesPlus5);
         addChild(offer, OfferManager::kZOrder);
         motion::popInSoon(offer);
         offerManager = offer;
@@ -175,5 +176,5 @@ void CCGameLayer::onAdColonyVideoNotReady() {
 
 void CCGameLayer::quitGame() {
     if (CCGameLayer* layer = CCGameScene::getSharedGameLayer()) layer->stopPlaying();
-    // WIRE(front): CCGameUtils::sharedManager()->goToScene(CCMainMenuScene::GetScene());
+    CCGameUtils::sharedManager()->goToScene(CCMainMenuScene::GetScene());
 }

@@ -44,7 +44,7 @@ void CCHUDLayer::spriteDidPress(Ref* sender) {
     if (tag == kGiftTag) {
         Android::SendEventFired("Gift");
         if (levelNumber() == 1) {
-            // WIRE(gameplay): gameLayer()->ShowRatePopUp();
+            gameLayer()->ShowRatePopUp();
             hideGift();
         } else {
             offerGift();

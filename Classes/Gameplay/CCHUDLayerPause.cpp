@@ -84,7 +84,7 @@ void CCHUDLayer::ExitButtonCallback(Ref* /*sender*/) {
 }
 
 void CCHUDLayer::LoadLevelScene() {
-    // WIRE(gameplay): CCGameLayer::LoadLevelScene();
+    CCGameLayer::LoadLevelScene();
 }
 
 void CCHUDLayer::restartInactivityTimer() {

@@ -117,5 +117,5 @@ void CCTutorialLayer::EndStoryMode() {
 
 void CCTutorialLayer::callLevelScene() {
     CCGameUtils::sharedManager()->showLoadingScreen();
-    // WIRE(gameplay): CCGameLayer::LoadLevelScene();
+    CCGameLayer::LoadLevelScene();
 }

@@ -25,11 +25,11 @@ JNIEXPORT void JNICALL Java_com_pallorix_vantorel_AppActivity_onAdColonyAdStatus
 // Quit and resume
 
 JNIEXPORT void JNICALL Java_com_pallorix_vantorel_Marvintel_quitGame(JNIEnv*, jclass) {
-    // WIRE(gameplay): CCGameLayer::quitGame();
+    CCGameLayer::quitGame();
 }
 
 JNIEXPORT void JNICALL Java_com_pallorix_vantorel_Marvintel_resumeGame(JNIEnv*, jclass) {
-    // WIRE(gameplay): CCGameLayer::resumeGame();
+    CCGameLayer::resumeGame();
 }
 
 // Billing and push messages

@@ -54,8 +54,7 @@ bool CCLevelsScene::init() {
     sheets::remove(res::kGameplaySheet);
     sheets::add(res::kLevelSceneSheet);
     highestLevel_ = store::getInt(keys::kHighestLevel, 1);
-    // WIRE(social): if (plaza::facebook::Session::isLoggedIn())
-    // FacebookManager::sharedManager()->postScore(highestLevel_);
+    if (plaza::facebook::Session::isLoggedIn()) FacebookManager::sharedManager()->postScore(highestLevel_);
     if (!audio::isMusicPlaying()) audio::playMusic(res::kSoundMusic);
 
     gradientLayer = add(SpinnerCover::create(), {}, kCoverZ);

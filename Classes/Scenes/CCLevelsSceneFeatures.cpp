@@ -167,9 +167,9 @@ void CCLevelsScene::hideTutorial() {
 // Friends
 
 void CCLevelsScene::onFriendsScoreFetched(const CustomEvent& /*event*/) {
-    // WIRE(social): const auto scores = FacebookManager::sharedManager()->getLavelStatusOfFriends();
-    // WIRE(social): const auto count = std::count_if(scores.begin(), scores.end(), [this](const auto& score) {
-    // WIRE(social): return score->getScore() >= 1 && score->getScore() <= std::ssize(levelDictionary.points);
-    // WIRE(social): });
-    // WIRE(social): store::set(kFriendsOnFirstIslands, static_cast<int>(count));
+    const auto scores = FacebookManager::sharedManager()->getLavelStatusOfFriends();
+    const auto count = std::count_if(scores.begin(), scores.end(), [this](const auto& score) {
+        return score->getScore() >= 1 && score->getScore() <= std::ssize(levelDictionary.points);
+    });
+    store::set(kFriendsOnFirstIslands, static_cast<int>(count));
 }

@@ -76,8 +76,7 @@ void CCLevelsScene::popupOkCallBack(Ref* sender) {
             answered->RemovePopup();  // Its Play button is spent, and would be of no use once a heart has come.
             return AddHeartsButton(sender);
         case EPopupScreenFacebookLogin:
-            // WIRE(social): if (!plaza::facebook::Session::isActiveSessionOpened())
-            // FacebookManager::sharedManager()->login();
+            if (!plaza::facebook::Session::isActiveSessionOpened()) FacebookManager::sharedManager()->login();
             return;
         default: return;
     }
@@ -89,15 +88,15 @@ void CCLevelsScene::popupCancelCallBack(Ref* /*sender*/) {
 
 void CCLevelsScene::GotoCurrentSelectedLevel() {
     if (!hearts::spend()) return;
-    // WIRE(gameplay): if (!CCGameScene::enterLevel(currentSelectedLevel)) balances::add(keys::kHearts, 1);
+    if (!CCGameScene::enterLevel(currentSelectedLevel)) balances::add(keys::kHearts, 1);
     followHearts();
 }
 
 void CCLevelsScene::AddHeartsButton(Ref* /*sender*/) {
     if (appRequestsLayer) appRequestsLayer->removeFromParent();
     analytics::designEvent("HeartsScreen");
-    // WIRE(social): appRequestsLayer = add(engine::create<RequestScene>(), {}, kModalZ);
-    // WIRE(social): if (appRequestsLayer) motion::slideIn(appRequestsLayer->getHolderLayer(), 0.8f);
+    appRequestsLayer = add(engine::create<RequestScene>(), {}, kModalZ);
+    if (appRequestsLayer) motion::slideIn(appRequestsLayer->getHolderLayer(), 0.8f);
 }
 
 void CCLevelsScene::AddCoinsButton(Ref* /*sender*/) {

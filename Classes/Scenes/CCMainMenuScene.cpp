@@ -106,11 +106,11 @@ void CCMainMenuScene::callLevelScene() {
 }
 
 void CCMainMenuScene::FBLoginCallback(Ref* /*sender*/) {
-    // WIRE(social): if (!Session::isActiveSessionOpened()) FacebookManager::sharedManager()->login();
+    if (!Session::isActiveSessionOpened()) FacebookManager::sharedManager()->login();
 }
 
 void CCMainMenuScene::FBInviteCallback(Ref* /*sender*/) {
-    // WIRE(social): FacebookManager::sharedManager()->shareLink();
+    FacebookManager::sharedManager()->shareLink();
 }
 
 void CCMainMenuScene::MoreGamesCallback(Ref* /*sender*/) {

@@ -3,6 +3,7 @@
 #include "Store/OfferManager.h"
 
 #include "Engine/Engine.h"
+#include "Gameplay/CCGameLayer.h"
 #include "Platform/Android.h"
 #include "Platform/InAppBridge.h"
 #include "Store/OfferKinds.h"
@@ -75,18 +76,18 @@ void OfferManager::closeButtonCallback(Ref* /*sender*/) {
 void OfferManager::AdColonyVideoCallback(Ref* /*sender*/) {
     if (!CCGameUtils::isOnline()) return;
     CCGameUtils::sharedManager()->ShowAdColonyVideo();
-    // WIRE(gameplay): if (auto* board = dynamic_cast<CCGameLayer*>(getParent())) board->onAdColonyVideoDidRequest();
+    if (auto* board = dynamic_cast<CCGameLayer*>(getParent())) board->onAdColonyVideoDidRequest();
     Android::SendEventFiredForFirebase("tap_free_coins_game", R"({"button":"free_coins"})");
     analytics::designEvent("VideoRewardGame:Start");
 }
 
 void OfferManager::onAdColonyVideoDidFinish() {
     analytics::designEvent("VideoRewardGame:Complete");
-    // WIRE(gameplay): if (auto* board = dynamic_cast<CCGameLayer*>(getParent())) board->onAdColonyVideoDidFinish();
+    if (auto* board = dynamic_cast<CCGameLayer*>(getParent())) board->onAdColonyVideoDidFinish();
 }
 
 void OfferManager::onAdColonyVideoNotReady() {
-    // WIRE(gameplay): if (auto* board = dynamic_cast<CCGameLayer*>(getParent())) board->onAdColonyVideoNotReady();
+    if (auto* board = dynamic_cast<CCGameLayer*>(getParent())) board->onAdColonyVideoNotReady();
 }
 
 void OfferManager::UpdateOfferTime(Label* label, int index) {

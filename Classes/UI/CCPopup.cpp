@@ -3,6 +3,7 @@
 #include "UI/CCPopup.h"
 
 #include "Engine/Engine.h"
+#include "Social/FacebookManager.h"
 #include "UI/Motion.h"
 #include "Utilities/ResourceNames.h"
 
@@ -12,8 +13,7 @@ using namespace engine::actions;
 namespace {
 
 void logInUnlessLoggedIn() {
-    // WIRE(social): const auto* session = plaza::facebook::Session::getActiveSession();
-    // WIRE(social): if (!session || !session->isOpened()) FacebookManager::sharedManager()->login();
+    if (!plaza::facebook::Session::isActiveSessionOpened()) FacebookManager::sharedManager()->login();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Board/CCCandy.h"
 #include "Engine/Engine.h"
 #include "Engine/skeleton/SkeletonAnimation.h"
+#include "Social/CCFriendsLevelStatusLayer.h"
 #include "UI/CCPopup.h"
 #include "UI/Look.h"
 #include "UI/Motion.h"
@@ -167,8 +168,9 @@ void CCPopup::ShowTargetProgress(const CandyTargets& targets, [[maybe_unused]] i
     }
 
     if (isResult()) return;
-    // WIRE(social): if (auto* friends = add(CCFriendsLevelStatusLayer::create(), {}, 300)) {
-    // WIRE(social):     friends->populateLevelStatus(CCGameUtils::sharedManager()->getFriendsScoreDictionary(), level);
+    if (auto* friends = add(CCFriendsLevelStatusLayer::create(), {}, 300)) {
+        friends->populateLevelStatus(CCGameUtils::sharedManager()->getFriendsScoreDictionary(), level);
+    }
 }
 
 void CCPopup::addTarget(ECandyType kind, int count, Vec2 position) {

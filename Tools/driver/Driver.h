@@ -52,6 +52,9 @@ private:
     Reply get(Arguments&);
     Reply set(Arguments&);
     Reply nodes(Arguments&);
+    Reply level(Arguments&);
+    Reply board(Arguments&);
+    Reply put(Arguments&);
     Reply native(Arguments&);
     Reply events(Arguments&);
     Reply shot(Arguments&);
