@@ -46,11 +46,11 @@ void CCGameLayer::addLessonPanel() {
     const Vec2 corner = window.at(0.1f, 0.6f);
     const Vec2 centre = corner + box.at(0.5f, 0.25f);
 
-    tutorialLayer = add(LayerColor::create({10, 10, 10, 10}, box), corner, gameZ::kLesson);
-    tutorialBg = add(Sprite::createWithFrameName(res::kTutorialPopup), centre, gameZ::kLesson);
-    tutorialLabel = add(look::label("", 30, kBlack), centre, gameZ::kLesson);
+    tutorialLayer = add(LayerColor::create({10, 10, 10, 10}, box), corner, gameZ::kLessonPanel);
+    tutorialBg = add(Sprite::createWithFrameName(res::kTutorialPopup), centre, gameZ::kLessonPanel);
+    tutorialLabel = add(look::label("", 30, kBlack), centre, gameZ::kLessonPanel);
     tutorialLabel->setDimensions({0.65f * window.width, 0});
-    tutorialCharacter = add(Sprite::create(res::kCharacterWin), {corner.x, centre.y + 50}, gameZ::kLesson);
+    tutorialCharacter = add(Sprite::create(res::kCharacterWin), {corner.x, centre.y + 50}, gameZ::kLessonPanel);
     if (tutorialCharacter) tutorialCharacter->setPositionX(corner.x + 0.03f * tutorialCharacter->getWidth());
     setLessonPanelVisible(false);
 }

@@ -132,6 +132,33 @@ public:
     REF_PROPERTY(engine::Sprite, mStarProgress2Image, mStarProgress2Image);
     REF_PROPERTY(engine::Sprite, mStarProgress3Image, mStarProgress3Image);
 
+    // The parts of each power-up's place, by name
+    engine::Sprite* getLineCrushPanel() const { return powerSlots[0].panel; }
+    engine::Sprite* getLineCrushSprite() const { return powerSlots[0].icon; }
+    engine::Sprite* getLineCrushNotifSprite() const { return powerSlots[0].badge; }
+    engine::Sprite* getHorizontalCrushQuestionMark() const { return powerSlots[0].questionMark; }
+    engine::Label* getLineCrushLabel() const { return powerSlots[0].label; }
+    engine::Sprite* getCandyCrushPanel() const { return powerSlots[1].panel; }
+    engine::Sprite* getCandyCrushSprite() const { return powerSlots[1].icon; }
+    engine::Sprite* getCandyCrushNotifSprite() const { return powerSlots[1].badge; }
+    engine::Sprite* getCandyCrushQuestionMark() const { return powerSlots[1].questionMark; }
+    engine::Label* getCandyCrushLabel() const { return powerSlots[1].label; }
+    engine::Sprite* getCandySwapPanel() const { return powerSlots[2].panel; }
+    engine::Sprite* getCandySwapSprite() const { return powerSlots[2].icon; }
+    engine::Sprite* getCandySwapNotifSprite() const { return powerSlots[2].badge; }
+    engine::Sprite* getCandySwapQuestionMark() const { return powerSlots[2].questionMark; }
+    engine::Label* getCandySwapLabel() const { return powerSlots[2].label; }
+    engine::Sprite* getVerticalLineCrushPanel() const { return powerSlots[3].panel; }
+    engine::Sprite* getVerticalLineCrushSprite() const { return powerSlots[3].icon; }
+    engine::Sprite* getVerticalCrushNotifSprite() const { return powerSlots[3].badge; }
+    engine::Sprite* getVerticalCrushQuestionMark() const { return powerSlots[3].questionMark; }
+    engine::Label* getVerticalCrushLabel() const { return powerSlots[3].label; }
+    engine::Sprite* getMegaCrushPanel() const { return powerSlots[4].panel; }
+    engine::Sprite* getMegaCrushSprite() const { return powerSlots[4].icon; }
+    engine::Sprite* getMegaPowerNotifSprite() const { return powerSlots[4].badge; }
+    engine::Sprite* getMegaCrushQuestionMark() const { return powerSlots[4].questionMark; }
+    engine::Label* getMegaCrushLabel() const { return powerSlots[4].label; }
+
     REF_PROPERTY(engine::Sprite, currentSelectedPower, CurrentSelectedPower);  ///< The picture under the finger.
     PROPERTY(EPowerItemType, currentSelectedPowerType, CurrentSelectedPowerType, EPowerItemNone);
 

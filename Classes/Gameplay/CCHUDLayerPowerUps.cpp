@@ -83,6 +83,7 @@ void CCHUDLayer::addPowerUps() {
     for (PowerSlot& slot : powerSlots) {
         slot.label = add(look::label(std::to_string(slot.count()), 24, kBlack), slot.badge->getPosition());
         slot.label->setScale(kSlotFacts[indexOf(slot.powerUp)].labelScale);
+        slot.label->shrinkToFit({0.85f * slot.badge->getBoundingBox().size.width / slot.label->getScale(), 0});
         if (!slot.isUnlocked()) showLocked(slot);
     }
 }

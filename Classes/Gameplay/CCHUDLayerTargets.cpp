@@ -33,6 +33,7 @@ void CCHUDLayer::setUpCandieTargets(const CandyTargets& targets) {
         target.sprite->setScale(kIconScale);
         const Vec2 toCount = Vec2{0.48f * kIconScale, -0.18f} * target.sprite->getWidth();
         target.label = add(look::label(std::to_string(count), 18), position + toCount);
+        target.label->enableStroke(kBlack, 2);  // It overlaps pale pieces.
         candiesTargetDict[kind] = std::move(target);
     }
 }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kJoinsPrevious[] = "item";  ///< The type of an element that comes without a tap.
 constexpr float kLockSeconds = 0.1f;
-constexpr int kCoverZ = 200;
 
 /// A picture in the writable folder goes before the packaged one.
 Sprite* loadStoryPicture(const std::string& image) {
@@ -108,9 +107,7 @@ void CCTutorialLayer::EndStoryMode() {
     isStoryLocked = false;
     store::set(keys::kStoryDone, true);
     audio::stopMusic();
-
-    add(LayerColor::create({69, 210, 253}), {}, kCoverZ)->blockInput();
-    add(look::label("Loading...", 48), windowSize().center(), kCoverZ);
+    CCGameUtils::addLoadingCover(this);
     runAfter(0.1f, [this] { callLevelScene(); });
     CCGameUtils::sharedManager()->showAdmobBanner();
 }

@@ -11,6 +11,7 @@ inline constexpr int kPieces = 24;
 inline constexpr int kBurst = 30;
 inline constexpr int kScoreLabel = 40;
 inline constexpr int kHand = 40;
+inline constexpr int kLessonPanel = 45;  ///< Under the heads-up display, whose menu and pop-ups it must not hide.
 inline constexpr int kHud = 50;
 inline constexpr int kLesson = 60;
 inline constexpr int kComet = 60;

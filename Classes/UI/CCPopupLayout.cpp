@@ -140,6 +140,7 @@ void CCPopup::arrangeRateRequest() {
     mDescription->setFontSize(31);
     if (!CCGameUtils::sharedManager()->getFirebaseBooleanValue("showSafeRating")) {
         popupLayer->add(Sprite::createWithPicture(res::kGift), {0.23f * windowWidth, title->getPositionY()}, kContentZ);
+        title->shrinkToFit({0.32f * windowWidth, 0});
     }
     showLarge(okButton, CCLocalizedString("Rate"), fromFrameCentre(0, -0.22f));
 }

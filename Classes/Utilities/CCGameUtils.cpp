@@ -80,16 +80,19 @@ void CCGameUtils::loadNextScene() {
 void CCGameUtils::showLoadingScreen() {
     Scene* scene = director::runningScene();
     if (!scene || scene->getChildByTag(kCoverTag)) return;
+    addLoadingCover(scene);
+}
 
+void CCGameUtils::addLoadingCover(Node* screen) {
     LayerColor* cover = LayerColor::create(kCoverColor);
     cover->setTag(kCoverTag);
     cover->blockInput();
-    scene->addChild(cover, kCoverZ);
+    screen->addChild(cover, kCoverZ);
 
     Label* caption = Label::create("Loading...", res::kFont, 48);
     caption->enableShadow({3, 3}, 255, 1);
     caption->enableStroke(kBlack, 3);
-    scene->add(caption, {windowSize().width / 2, windowSize().height / 2}, kCoverZ);
+    screen->add(caption, {windowSize().width / 2, windowSize().height / 2}, kCoverZ);
 }
 
 void CCGameUtils::showAdmobFullScreen() {

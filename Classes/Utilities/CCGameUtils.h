@@ -34,6 +34,8 @@ public:
     void loadNextScene();
     /// The cover alone, for a caller that has a slow scene to build. It takes all touches and keys.
     void showLoadingScreen();
+    /// The same cover over a screen that need not be running yet.
+    static void addLoadingCover(engine::Node* screen);
     REF_PROPERTY(engine::Scene, NextScene, NextScene);
 
     // Advertising

@@ -53,7 +53,8 @@ export function iceBlock() {
       line("M48 12 33 19 29 31M33 19 24 16M-24 48-21 35-10 30", "#fff", 1.8, { opacity: 0.9 }),
       fill("M-50-50H50V-38Q42-31 35-38L30-25 25-38Q10-33-4-39L-10-30-15-39Q-24-34-30-37L-35-20-40-35-50-32Z", "#fff", 0.95),
     ),
-    line(block, "#F2FDFF", 2.6),
+    line(box(-48.5, -48.5, 97, 97, 13.5), "#2B8FD9", 3), // Keeps the block in sight on a pale panel.
+    line(box(-46, -46, 92, 92, 11), "#F2FDFF", 2.2),
     glint(-30, 24, 8),
   );
 }
