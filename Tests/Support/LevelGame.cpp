@@ -9,6 +9,7 @@ using namespace engine;
 std::string TestLevel::toPropertyList() const {
     constexpr std::string_view kCodes = " .wijJcpeMGX";
     std::string text = fmt::format("<plist><dict><key>moves</key><integer>{}</integer>", moves);
+    if (gift > 0) text += fmt::format("<key>gift</key><integer>{}</integer>", gift);
     text += "<key>targetCandies</key><dict>";
     for (const auto& [type, count] : targets) text += fmt::format("<key>{}</key><integer>{}</integer>", +type, count);
     text += "</dict><key>tiles</key><array>";
@@ -23,9 +24,9 @@ std::string TestLevel::toPropertyList() const {
 }
 
 void LevelGame::skipLessons() {
-    for (const char* lesson : {"Match3", "MatchCross", "MatchTarget", "Match4", "MatchT", "MatchPowerUp", "MatchSquare",
-                               "MatchRocket", "MatchBiscuit", "MatchIce", "MatchWeight", "MatchBar", "Mouse",
-                               "Gingerbread", "Collectible", "Level2"}) {
+    for (const char* lesson :
+         {"Match3", "MatchCross", "MatchTarget", "Match4", "MatchT", "MatchPowerUp", "MatchSquare", "MatchRocket",
+          "MatchBiscuit", "MatchIce", "MatchWeight", "MatchBar", "Mouse", "Gingerbread", "Collectible", "Level2"}) {
         set(fmt::format("KeyOFTutorial{}", lesson), true);
     }
     for (const int number : {11, 22, 33, 44, 55}) set(fmt::format("KEY_OF_POWERSTART{}", number), false);
@@ -120,7 +121,8 @@ bool LevelGame::isAsking() {
 }
 
 void LevelGame::settle() {
-    waitUntil("the board to settle", [this] { return layer().isSettled() || isAsking(); }, 180);
+    waitUntil(
+        "the board to settle", [this] { return layer().isSettled() || isAsking(); }, 180);
 }
 
 void LevelGame::playToTheEnd() {
@@ -135,9 +137,9 @@ void LevelGame::expectSoundBoard() {
             SCOPED_TRACE(fmt::format("cell {} {}", column, row));
             const CCCandy* piece = level.getCandyAtColumnAndRow(column, row);
             ASSERT_EQ(piece != nullptr, level.getTileAtColumnRow(column, row) != nullptr);
-            for (const CCCandy* candy : std::initializer_list<const CCCandy*>{
-                     piece, level.getWaferCandyAtColumnAndRow(column, row),
-                     level.getBlockerCookieAtColumnAndRow(column, row)}) {
+            for (const CCCandy* candy :
+                 std::initializer_list<const CCCandy*>{piece, level.getWaferCandyAtColumnAndRow(column, row),
+                                                       level.getBlockerCookieAtColumnAndRow(column, row)}) {
                 if (!candy) continue;
                 ++sprites;
                 ASSERT_TRUE(candy->sprite && candy->sprite->getParent() == layer().getCandiesLayer());

@@ -22,6 +22,7 @@ struct TestLevel {
     /// queue 'c' a cupcake, 'p' a pastry, 'e' an ice cream, 'M' a mouse, 'G' a gingerbread, 'X' a monster.
     /// What is left out, at the bottom or the right, is plain.
     std::vector<std::string> rows{};
+    int gift = 0;  ///< Coins; 0 for a level without a gift.
 
     std::string toPropertyList() const;
 };
