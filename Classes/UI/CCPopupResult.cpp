@@ -153,7 +153,7 @@ void CCPopup::standBesideFrame(Node* character) const {
     character->setPosition({0.12f * windowSize().width, background->getPositionY() + lift});
 }
 
-void CCPopup::ShowTargetProgress(const CandyTargets& targets, [[maybe_unused]] int level, bool /*unused*/) {
+void CCPopup::ShowTargetProgress(const CandyTargets& targets, int level, bool /*unused*/) {
     const bool isLevelStart = popupType == EPopupLevelStart;
     if (isLevelStart) {
         characterSprite = popupLayer->add(Sprite::create(res::kCharacterWin), {}, kCharacterZ);
