@@ -87,13 +87,18 @@ void SlotMachine::addWheel() {
 }
 
 void SlotMachine::addPriceTag() {
-    starCostCount = look::label(std::to_string(currentPrice()), 36);
-    const float width = starCostCount->getWidth();
-    const Vec2 position = windowSize().at(0.5f, 0.07f) + Vec2{width / 4, 0};
-    holderLayer->add(starCostCount.get(), position);
+    starCostCount = holderLayer->add(look::label("", 36), {});
+    starCostCount->shrinkToFit({190, 0});
+    starCostImage = holderLayer->add(Sprite::createWithFrameName(res::kIcoCoin), {});
+    showPrice();
+}
 
-    starCostImage = Sprite::createWithFrameName(res::kIcoCoin);
-    holderLayer->add(starCostImage.get(), position - Vec2{(width + starCostImage->getWidth()) / 2, 0});
+void SlotMachine::writePriceTag(std::string_view text) {
+    starCostCount->setString(text);
+    const float width = starCostCount->getWidth();
+    const Vec2 position = windowSize().at(0.5f, 0.07f) + Vec2{starCostImage->isVisible() ? width / 4 : 0, 0};
+    starCostCount->setPosition(position);
+    starCostImage->setPosition(position - Vec2{(width + starCostImage->getWidth()) / 2, 0});
 }
 
 void SlotMachine::addCoinCounter() {
@@ -117,18 +122,18 @@ void SlotMachine::showBalance() {
 }
 
 void SlotMachine::showPrice() {
-    starCostCount->setString(std::to_string(currentPrice()));
     if (isFreeSpin_ && store::getInt(kFreeSpinsKey, 1) < 1) {
         isFreeSpin_ = false;
         starCostImage->setVisible(true);
     }
+    writePriceTag(std::to_string(currentPrice()));
 }
 
 void SlotMachine::SetIsFreeSpin(bool free) {
     isFreeSpin_ = free;
     if (!free) return;
-    starCostCount->setString(CCLocalizedString("Free"));
     starCostImage->setVisible(false);
+    writePriceTag(CCLocalizedString("Free"));
 }
 
 void SlotMachine::ToggleBulbs() {

@@ -64,6 +64,7 @@ private:
     void addCoinCounter();
     void showBalance();
     void showPrice();
+    void writePriceTag(std::string_view text);
     bool payForSpin();
     void showTooFewCoins();
     void removeNotice();
