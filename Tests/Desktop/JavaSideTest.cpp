@@ -1,10 +1,6 @@
 #include "Desktop/JavaSide.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <thread>
 
 #include "Desktop/Services.h"
 #include "Engine/Engine.h"
@@ -15,6 +11,7 @@
 #include "Platform/InAppBridge.h"
 #include "Platform/Share.h"
 #include "Tests/Support/JavaSandbox.h"
+#include "Tests/Support/ScriptedServer.h"
 #include "Utilities/CCGameUtils.h"
 #include "Utilities/Keys.h"
 #include "plaza/utils/JsonUtils.h"
@@ -54,38 +51,6 @@ ValueVector answersTo(const char* eventName) {
     ear->removeFromParent();
     return heard;
 }
-
-/// Gives each of its raw HTTP responses to one connection on loopback, in order.
-class ScriptedServer {
-public:
-    explicit ScriptedServer(std::vector<std::string> responses) {
-        auto* generic = reinterpret_cast<sockaddr*>(&address_);
-        socklen_t size = sizeof address_;
-        EXPECT_TRUE(bind(socket_, generic, size) == 0 && listen(socket_, 4) == 0 &&
-                    getsockname(socket_, generic, &size) == 0);
-        thread_ = std::thread([this, responses = std::move(responses)] {
-            for (const std::string& response : responses) {
-                const int client = accept(socket_, nullptr, nullptr);
-                char request[4096];
-                if (recv(client, request, sizeof request, 0) > 0)
-                    send(client, response.data(), response.size(), MSG_NOSIGNAL);
-                close(client);
-            }
-        });
-    }
-    ~ScriptedServer() {
-        shutdown(socket_, SHUT_RDWR);
-        thread_.join();
-        close(socket_);
-    }
-
-    int port() const { return ntohs(address_.sin_port); }
-
-private:
-    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    std::thread thread_;
-};
 
 }  // namespace
 

@@ -23,7 +23,7 @@ const toggle = (stem, sign) => [
 const buttons = [
   pillButton("btn-ok.png", 220, 88, mint),
   pillButton("btn-buy.png", 144, 58, mint),
-  pillButton("btn-price.png", 170, 60, mint),
+  pillButton("btn-price.png", 140, 60, mint),
   glyphButton("xbtn.png", 76, berry, GLYPHS.close),
   glyphButton("btn-back.png", 100, berry, GLYPHS.back),
   glyphButton("btn-back2.png", 92, berry, GLYPHS.back),
