@@ -63,11 +63,11 @@ const GAMES = [
 
 /** The download button covers the middle of the lower half. */
 const gameTile = ({ title, hero, prop, taste }) => [
-  card(474, 322, ice, [taste.light, taste.deep], 40),
-  place({ y: -10 }, halo(150, SNOW, 0.7)),
-  lettering(title, 0, -114, 52, taste),
-  sticker(hero, -66, -14, 132),
-  sticker(prop, 76, -10, 112),
+  card(474, 274, ice, [taste.light, taste.deep], 40),
+  place({ y: -10 }, halo(120, SNOW, 0.7)),
+  lettering(title, 0, -96, 48, taste),
+  sticker(hero, -62, -14, 112),
+  sticker(prop, 66, -12, 96),
 ];
 
 export default [
@@ -78,5 +78,5 @@ export default [
   ]),
   download("promo_level_screen_image", 600, 820, hamper),
   download("promo_mega_offer_image", 600, 820, flashSale),
-  GAMES.map((game, i) => download(`more_games_${i}_image`, 480, 332, gameTile(game))),
+  GAMES.map((game, i) => download(`more_games_${i}_image`, 480, 284, gameTile(game))),
 ];
