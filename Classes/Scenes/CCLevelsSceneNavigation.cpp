@@ -41,7 +41,7 @@ void CCLevelsScene::PlayCallback(Ref* sender) {
     const LevelFileResult file = LevelFile::read(level);
     if (!file.level) {
         warn("{}", file.error);
-        return showMessage(CCLocalizedString("Oops"), fmt::format("Level {} could not be loaded.", level));
+        return showMessage(CCLocalizedString("Oops"), CCLocalizedString("LevelUnavailable"));
     }
 
     popup = CCPopup::createPopupWithType(EPopupLevelStart);
