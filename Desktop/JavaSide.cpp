@@ -186,7 +186,8 @@ extern "C" const char* __asan_default_options() {
     return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
 }
 
+// Fontconfig links its patterns by offsets, which the leak check cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so";
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\nleak:libfontconfig.so";
 }
 #endif
