@@ -1,8 +1,8 @@
 #include "Scenes/CCLevelsScene.h"
 
-// WIRE(challenges): #include "Challenges/CCDailyChallenge.h"
-// WIRE(challenges): #include "Challenges/LevelChallenge.h"
-// WIRE(challenges): #include "Challenges/StarChallenge.h"
+#include "Challenges/CCDailyChallenge.h"
+#include "Challenges/LevelChallenge.h"
+#include "Challenges/StarChallenge.h"
 #include "Engine/Engine.h"
 #include "Platform/Android.h"
 #include "Scenes/Controls.h"
@@ -81,20 +81,19 @@ bool CCLevelsScene::init() {
 void CCLevelsScene::LoadLateUIForLevelScreen() {
     addGiftPoints();
     addTutorialLayer();
-    // WIRE(challenges): CCDailyChallenge* dailyReward = CCDailyChallenge::sharedInstance();
-    // WIRE(challenges): levelChallengeLayer = LevelChallenge::sharedInstance();
+    CCDailyChallenge* dailyReward = CCDailyChallenge::sharedInstance();
+    levelChallengeLayer = LevelChallenge::sharedInstance();
     addTimedGift();
-    // WIRE(challenges): starChallengeLayer = StarChallenge::create(totalStars_);
+    starChallengeLayer = StarChallenge::create(totalStars_);
     stampInstallation();
     UpdateNotifications();
 
     // A visit opens with one greeting at most.
-    // WIRE(challenges): if (dailyReward && !dailyReward->getIsRewardedToday()) {
-    // WIRE(challenges): addChild(dailyReward, kModalZ);
-    // WIRE(challenges): dailyReward->ShowDailyChallengePopup();
-    // WIRE(challenges): analytics::designEvent("DailyChallenge");
-    // WIRE(challenges): } else if (!showDueTutorial() && offerPendingReward()) {
-    if (!showDueTutorial() && offerPendingReward()) {  // WIRE(challenges): drop
+    if (dailyReward && !dailyReward->getIsRewardedToday()) {
+        addChild(dailyReward, kModalZ);
+        dailyReward->ShowDailyChallengePopup();
+        analytics::designEvent("DailyChallenge");
+    } else if (!showDueTutorial() && offerPendingReward()) {
         reportPendingCoins("RewardReceived");
     }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-// WIRE(challenges): #include "Challenges/LevelChallenge.h"
-// WIRE(challenges): #include "Challenges/MissionScene.h"
-// WIRE(challenges): #include "Challenges/StarChallenge.h"
+#include "Challenges/LevelChallenge.h"
+#include "Challenges/MissionScene.h"
+#include "Challenges/StarChallenge.h"
 #include "Engine/Engine.h"
 #include "Platform/Android.h"
 #include "Platform/Share.h"
@@ -70,11 +70,11 @@ void CCLevelsScene::ShowLevelsChallenge(Ref* /*sender*/) {
     Android::SendScreenEntered("Level Challenge");
     beginFeature(levelNotifImage, levelNotifText);
 
-    // WIRE(challenges): auto* challenge = make<LevelChallenge>();
-    // WIRE(challenges): challenge->setShowRewardTutorial(true);
-    // WIRE(challenges): if (!challenge->init()) return;
-    // WIRE(challenges): levelChallengeLayer = add(challenge, {}, kLevelChallengeZ);
-    // WIRE(challenges): motion::slideIn(challenge->getHolderLayer(), 0.8f);
+    auto* challenge = make<LevelChallenge>();
+    challenge->setShowRewardTutorial(true);
+    if (!challenge->init()) return;
+    levelChallengeLayer = add(challenge, {}, kLevelChallengeZ);
+    motion::slideIn(challenge->getHolderLayer(), 0.8f);
 }
 
 void CCLevelsScene::ShowStarsChallenge(Ref* /*sender*/) {
@@ -82,28 +82,27 @@ void CCLevelsScene::ShowStarsChallenge(Ref* /*sender*/) {
     Android::SendScreenEntered("Star Challenge");
     beginFeature(coinNotifImage, coinNotifText);
 
-    // WIRE(challenges): StarChallenge* challenge = StarChallenge::create(totalStars_);
-    // WIRE(challenges): if (!challenge) return;
-    // WIRE(challenges): challenge->SetUpUI();
-    // WIRE(challenges): starChallengeLayer = add(challenge, {}, kModalZ);
-    // WIRE(challenges): motion::slideIn(challenge->getHolderLayer(), 1.2f);
+    StarChallenge* challenge = StarChallenge::create(totalStars_);
+    if (!challenge) return;
+    challenge->SetUpUI();
+    starChallengeLayer = add(challenge, {}, kModalZ);
+    motion::slideIn(challenge->getHolderLayer(), 1.2f);
 }
 
 void CCLevelsScene::MissionCallback(Ref* sender) {
-    (void)sender;  // WIRE(challenges): drop
-    // WIRE(challenges): missionLayer = add(engine::create<MissionScene>(), windowSize().at(-0.6f, 0), kCoverZ);
-    // WIRE(challenges): if (!missionLayer) return;
-    // WIRE(challenges): missionLayer->runAction(ease(moveTo(0.5f, {}), backInOut()));
-    // WIRE(challenges): missionLayer->setMiniList(false);
+    missionLayer = add(engine::create<MissionScene>(), windowSize().at(-0.6f, 0), kCoverZ);
+    if (!missionLayer) return;
+    missionLayer->runAction(ease(moveTo(0.5f, {}), backInOut()));
+    missionLayer->setMiniList(false);
 
-    // WIRE(challenges): const CCButton* button = CCButton::of(sender);
-    // WIRE(challenges): if (button == travelButton) {
-    // WIRE(challenges): missionLayer->ShowTravelScreen(sender);
-    // WIRE(challenges): analytics::designEvent("TravelScreen");
-    // WIRE(challenges): } else if (button == rankingButton) {
-    // WIRE(challenges): missionLayer->ShowRankingScreen(sender);
-    // WIRE(challenges): analytics::designEvent("RankingScreen");
-    // WIRE(challenges): }
+    const CCButton* button = CCButton::of(sender);
+    if (button == travelButton) {
+        missionLayer->ShowTravelScreen(sender);
+        analytics::designEvent("TravelScreen");
+    } else if (button == rankingButton) {
+        missionLayer->ShowRankingScreen(sender);
+        analytics::designEvent("RankingScreen");
+    }
 }
 
 void CCLevelsScene::AchievementButtonCallback(Ref* /*sender*/) {

@@ -1,7 +1,7 @@
 // What the passing of time changes on the map.
 
-// WIRE(challenges): #include "Challenges/LevelChallenge.h"
-// WIRE(challenges): #include "Challenges/StarChallenge.h"
+#include "Challenges/LevelChallenge.h"
+#include "Challenges/StarChallenge.h"
 #include "Engine/Engine.h"
 #include "Platform/FirebaseBridge.h"
 #include "Scenes/CCLevelsScene.h"
@@ -95,13 +95,11 @@ void CCLevelsScene::UpdateNotifications() {
 }
 
 bool CCLevelsScene::isStarRewardDue() const {
-    // WIRE(challenges): return starChallengeLayer && starChallengeLayer->getIsChallengeAchieved();
-    return false;  // WIRE(challenges): drop
+    return starChallengeLayer && starChallengeLayer->getIsChallengeAchieved();
 }
 
 bool CCLevelsScene::isLevelRewardDue() const {
-    // WIRE(challenges): return levelChallengeLayer && levelChallengeLayer->getIsChallengeAchieved();
-    return false;  // WIRE(challenges): drop
+    return levelChallengeLayer && levelChallengeLayer->getIsChallengeAchieved();
 }
 
 bool CCLevelsScene::hasFreeSpin() const {

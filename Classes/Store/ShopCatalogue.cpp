@@ -1,26 +1,12 @@
 #include "Store/ShopCatalogue.h"
 
-#include <charconv>
-#include <optional>
-
-#include "Engine/core/Log.h"
-#include "Engine/storage/PropertyList.h"
 #include "Utilities/PowerUps.h"
+#include "Utilities/TableFile.h"
 
 using namespace engine;
+using namespace tableFile;
 
 namespace {
-
-/// Nothing unless the whole value is a number, and not a negative one. A mistyped price must not read as free.
-template <typename Number>
-std::optional<Number> amountOf(const Value& value) {
-    const std::string text = value.asString();
-    const char* end = text.data() + text.size();
-    Number number{};
-    const auto result = std::from_chars(text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !(number >= 0)) return std::nullopt;
-    return number;
-}
 
 std::optional<CoinPackRow> parseCoinPack(const Value& entry, int place) {
     const auto price = amountOf<double>(entry["Price"]);
@@ -51,36 +37,20 @@ std::optional<PackageRow> parsePackage(const Value& entry, int place) {
     return row;
 }
 
-template <typename Row>
-std::vector<Row> readRows(const char* list, std::optional<Row> (*parse)(const Value&, int), int unshown = 0) {
-    const ValueVector entries = plist::read(res::kShopTable)[list].asVector();
-    if (entries.empty()) warn("{} is missing or lists no {}", res::kShopTable, list);
-
-    std::vector<Row> rows;
-    for (int place = 0; place < std::ssize(entries) - unshown; ++place) {
-        if (auto row = parse(entries[place], place)) {
-            rows.push_back(std::move(*row));
-        } else {
-            warn("{}: row {} of {} is malformed and is not sold", res::kShopTable, place, list);
-        }
-    }
-    return rows;
-}
-
 }  // namespace
 
 namespace shopCatalogue {
 
 std::vector<CoinPackRow> coinPacks() {
-    return readRows("Coins", parseCoinPack, 1);
+    return readRows(res::kShopTable, "Coins", parseCoinPack, 1);
 }
 
 std::vector<PowerUpRow> powerUps() {
-    return readRows("PowerUps", parsePowerUp);
+    return readRows(res::kShopTable, "PowerUps", parsePowerUp);
 }
 
 std::vector<PackageRow> packages() {
-    return readRows("Packages", parsePackage);
+    return readRows(res::kShopTable, "Packages", parsePackage);
 }
 
 }  // namespace shopCatalogue

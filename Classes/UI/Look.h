@@ -13,6 +13,8 @@ class CCActivityIndicator;
 namespace look {
 
 inline constexpr engine::Color kModalBackdrop{0, 0, 0, 200};
+inline constexpr engine::Color kBrown{75, 27, 1};  ///< Text on cream.
+inline constexpr engine::Color kInkBlue{50, 80, 160};
 inline constexpr engine::Color kCoverGrey{40, 40, 40, 160};
 
 /// A centred text in the game's font.
