@@ -90,6 +90,7 @@ void CCLevelsScene::ShowStarsChallenge(Ref* /*sender*/) {
 }
 
 void CCLevelsScene::MissionCallback(Ref* sender) {
+    hideTutorial();
     missionLayer = add(engine::create<MissionScene>(), windowSize().at(-0.6f, 0), kCoverZ);
     if (!missionLayer) return;
     missionLayer->runAction(ease(moveTo(0.5f, {}), backInOut()));

@@ -168,6 +168,7 @@ void CCLevelsScene::reportPendingCoins(std::string_view itemId) {
 }
 
 void CCLevelsScene::showReward(std::string_view okText, std::string_view title) {
+    hideTutorial();  // It would lie over the pop-up.
     popup = CCPopup::createPopupWithType(EPopupGift);
     if (!popup) return;
     popup->okButton->setVisible(true);
