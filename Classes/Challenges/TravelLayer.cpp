@@ -63,7 +63,7 @@ TableViewCell* TravelLayer::tableCellAtIndex(TableView* /*table*/, int index) {
         if (Sprite* picture = cell->add(Sprite::create(task.image), inCell(0.2f, 140)))
             picture->setTag(kPictureTag + index);
     }
-    cell->add(look::label(formatLocalized("FormatCoins", task.coins), 22), inCell(0.2f, 100))->shrinkToFit({120, 0});
+    cell->add(look::label(formatLocalized("FormatCoins", task.coins), 22), inCell(0.2f, 100))->shrinkToFit({104, 0});
 
     CCButton* button =
         cell->add(CCButton::createScalable(res::kRankbutton, this, [this](Ref* sender) { BuyButtonCallBack(sender); }),

@@ -178,8 +178,12 @@ bool TableView::shareTouchWith(Menu* menu) {
     return true;
 }
 
-bool TableView::touchBegan(const Touch& /*touch*/) {
-    if (finger_ != Finger::Up) return false;
+bool TableView::touchBegan(const Touch& touch) {
+    const Vec2 point = convertToNodeSpace(touch.location);
+    const auto isAbreast = [&](const TableViewCell* cell) {
+        return isVertical() ? point.x <= cell->getWidth() : point.y <= cell->getHeight();
+    };
+    if (finger_ != Finger::Up || std::none_of(cells_.begin(), cells_.end(), isAbreast)) return false;
     finger_ = Finger::Resting;
     mayBeTap_ = !isGliding() && !(pressedMenu_ && pressedMenu_->isPressed());
     speed_ = dragged_ = 0;

@@ -39,8 +39,8 @@ public:
 };
 
 /// Placed by its lower-left corner; its content size is the view. It does not keep its source or its delegate.
-/// It swallows the touches that begin in its view. Of a view longer than the window, only a window's length counts
-/// for how far the list scrolls.
+/// It swallows the touches that begin in its view, but for the margin beside its cells. Of a view longer than the
+/// window, only a window's length counts for how far the list scrolls.
 class TableView : public Layer {
 public:
     enum class Direction { Horizontal, Vertical };

@@ -21,6 +21,7 @@ protected:
     void loadSave() {
         set(keys::kStoryDone, true);
         set(keys::kHighestLevel, 22);
+        skipDailyReward();
         for (const PowerUp& powerUp : kPowerUps) set(powerUp.unlockedKey, true);
     }
 
@@ -38,9 +39,6 @@ protected:
     void arriveOnMap() {
         waitForScreen("CCLevelsScene");
         wait(1);
-        if (!shows("CCDailyChallenge")) return;
-        run("back");
-        wait(1.1);
     }
 
     void openShopFromMap() {

@@ -3,6 +3,7 @@
 #include "Engine/Engine.h"
 #include "Gameplay/CCGameLayer.h"
 #include "Gameplay/CCGameScene.h"
+#include "Utilities/TimeString.h"
 
 using namespace engine;
 
@@ -30,6 +31,11 @@ void LevelGame::skipLessons() {
         set(fmt::format("KeyOFTutorial{}", lesson), true);
     }
     for (const int number : {11, 22, 33, 44, 55}) set(fmt::format("KEY_OF_POWERSTART{}", number), false);
+}
+
+void LevelGame::skipDailyReward() {
+    set("KeyOfDailyChallengePreviousDay", 1);
+    set("firstDate", timeString::today());
 }
 
 void LevelGame::writeLevel(int number, const TestLevel& level) {

@@ -32,6 +32,8 @@ class LevelGame : public Game {
 protected:
     /// Marks all lessons and power-up introductions as shown.
     void skipLessons();
+    /// Marks today's reward as claimed, so that the map opens without it.
+    void skipDailyReward();
     /// Puts a level file into the data folder, as a download would. Only numbers above the packaged ones are free.
     void writeLevel(int number, const TestLevel& level);
     /// Launches the game if need be, enters the level and waits until it can be played.
