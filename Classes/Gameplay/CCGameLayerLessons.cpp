@@ -48,7 +48,8 @@ void CCGameLayer::addLessonPanel() {
 
     tutorialLayer = add(LayerColor::create({10, 10, 10, 10}, box), corner, gameZ::kLessonPanel);
     tutorialBg = add(Sprite::createWithFrameName(res::kTutorialPopup), centre, gameZ::kLessonPanel);
-    tutorialLabel = add(look::label("", 30, kBlack), centre, gameZ::kLessonPanel);
+    // A little to the right, or the character would cover the first letter of a long line.
+    tutorialLabel = add(look::label("", 30, kBlack), centre + Vec2{25, 0}, gameZ::kLessonPanel);
     tutorialLabel->setDimensions({0.65f * window.width, 0});
     tutorialCharacter = add(Sprite::create(res::kCharacterWin), {corner.x, centre.y + 50}, gameZ::kLessonPanel);
     if (tutorialCharacter) tutorialCharacter->setPositionX(corner.x + 0.03f * tutorialCharacter->getWidth());

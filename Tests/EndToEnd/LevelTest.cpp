@@ -1,0 +1,199 @@
+// A level from its first touch to its result.
+
+#include "Gameplay/CCGameLayer.h"
+#include "Tests/Support/LevelGame.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Level : public LevelGame {
+protected:
+    void enterCalm(const TestLevel& level) {
+        enter(level);
+        calmBoard();
+    }
+    void waitForLevel(int number) {
+        wait(1);
+        ASSERT_EQ(board()["level"].asInt(), number);
+        settle();
+        expectSoundBoard();
+    }
+};
+
+TEST_F(Level, AWinPaysOnceAndNextLeadsOnHoweverOftenItIsPressed) {
+    writeLevel(kOwnLevel + 1, {.moves = 7});
+    enterCalm({.moves = 4, .targets = {{ECandyRed, 3}}});
+    set(keys::kLevelCount, kOwnLevel + 1);
+    const int coins = getInt(keys::kCoins), hearts = getInt(keys::kHearts);
+    matchThree({0, 7}, ECandyRed);
+    settle();
+    wait(5);
+
+    EXPECT_THAT(popups(), ElementsAre(EPopupGameWon));
+    EXPECT_EQ(board()["moves"], 0);
+    EXPECT_EQ(getInt(keys::kCoins), coins + 200 + 100 * getInt(keys::levelStars(kOwnLevel)));
+    EXPECT_EQ(getInt(keys::kHearts), hearts + 1);
+    EXPECT_EQ(getInt(keys::kHighestLevel), kOwnLevel + 1);
+    EXPECT_EQ(getInt(keys::levelScore(kOwnLevel)), board()["score"].asInt());
+
+    const Vec2 next = find(res::kNextBut2).box.center();
+    for (int press = 0; press < 3; ++press) tap(next);
+    waitForLevel(kOwnLevel + 1);
+    EXPECT_EQ(board()["moves"], 7);
+    EXPECT_EQ(getInt(keys::kHearts), hearts + 1);
+}
+
+TEST_F(Level, TheLastMoveWinsWithoutAnOfferAndTheLevelCanBeReplayed) {
+    enterCalm({.moves = 1, .targets = {{ECandyRed, 3}}});
+    matchThree({0, 7}, ECandyRed);
+    settle();
+    EXPECT_TRUE(layer().isSuccessShown);
+    tap(res::kReplayBut);
+    waitForLevel(kOwnLevel);
+    EXPECT_EQ(target(ECandyRed), 3);
+}
+
+TEST_F(Level, AWinWithMoreMovesLeftThanPiecesReachesItsResult) {
+    const std::string none(kBoardSize, ' ');
+    enterCalm({.moves = 30,
+               .targets = {{ECandyRed, 3}},
+               .rows = {"....     ", "....     ", "....     ", none, none, none, none, none, none}});
+    matchThree({0, 7}, ECandyRed);
+    settle();
+    EXPECT_THAT(popups(), ElementsAre(EPopupGameWon));
+}
+
+TEST_F(Level, CoinsBuyFiveMovesAndARefusalLosesWithoutSaving) {
+    enter({.moves = 1});
+    set(keys::kCoins, 5000);
+    playToTheEnd();
+    EXPECT_THAT(popups(), ElementsAre(EPopupOutOfMoves));
+    tap(res::kBtnOk);
+    settle();
+    EXPECT_EQ(board()["moves"], 5);
+    EXPECT_EQ(getInt(keys::kCoins), 2500);
+
+    playToTheEnd();
+    run("back");
+    wait(3);
+    EXPECT_THAT(popups(), ElementsAre(EPopupGameFailed));
+    EXPECT_EQ(getInt(keys::kCoins), 2500);
+    EXPECT_EQ(getInt(keys::levelStars(kOwnLevel)), 0);
+    tap(res::kBtnOk);
+    waitForLevel(kOwnLevel);
+    EXPECT_EQ(board()["moves"], 1);
+}
+
+TEST_F(Level, ASwapWithoutAMatchOrOfAFrozenPieceCostsNothing) {
+    enterCalm({.rows = {"..i"}});
+    swap({4, 4}, {5, 4});
+    settle();
+    matchThree({0, 7}, ECandyRed);
+    settle();
+    EXPECT_EQ(board()["moves"], 20);
+    expectSoundBoard();
+}
+
+TEST_F(Level, AMatchClearsTheWaferIceAndJellyThatItTouches) {
+    enterCalm(
+        {.targets = {{ECandyWaferCookie, 9}, {ECandyBlockerCookie, 9}, {ECandyJellyCookie, 9}}, .rows = {"", "wi.j"}});
+    matchThree({0, 7}, ECandyRed);
+    settle();
+    for (const ECandyType type : {ECandyWaferCookie, ECandyBlockerCookie, ECandyJellyCookie})
+        EXPECT_EQ(target(type), 8);
+    expectSoundBoard();
+}
+
+TEST_F(Level, AColouredJellyGoesWithAMatchOfItsColour) {
+    enterCalm({.targets = {{ECandyColoredJellyCookie, 9}}, .rows = {"", "...J"}});
+    const auto color = static_cast<ECandyType>(layer().level->getCandyAtColumnAndRow(3, 7)->getCandyColor());
+    matchThree({0, 7}, color);
+    settle();
+    EXPECT_EQ(target(ECandyColoredJellyCookie), 8);
+}
+
+TEST_F(Level, ADessertAtTheBottomCountsOnce) {
+    enterCalm({.targets = {{ECandyCupcake, 3}}});
+    put({8, 0}, ECandyCupcake);
+    matchThree({0, 7}, ECandyRed);
+    settle();
+    EXPECT_EQ(target(ECandyCupcake), 2);
+    expectSoundBoard();
+}
+
+TEST_F(Level, QueuedEnemiesEnterAndStepAfterTheFirstMove) {
+    for (const auto& [sign, type] : {std::pair{"M", ECandyEnemyMouse}, std::pair{"G", ECandyEnemyGingerBread},
+                                     std::pair{"X", ECandyEnemyMonster}}) {
+        enterCalm({.rows = {sign}});
+        matchThree({6, 7}, ECandyRed);
+        settle();
+        ASSERT_EQ(cellsOf(type).size(), 1u) << sign;
+        EXPECT_TRUE(type != ECandyEnemyGingerBread || cellsOf(type)[0].row == 1);
+        expectSoundBoard();
+    }
+}
+
+TEST_F(Level, AGingerbreadAtTheTopLosesOnceAndWithoutAnOffer) {
+    enterCalm({.moves = 1});
+    set(keys::kCoins, 5000);
+    put({8, 8}, ECandyEnemyGingerBread);
+    matchThree({0, 7}, ECandyRed);
+    settle();
+    wait(5);
+    EXPECT_THAT(popups(), ElementsAre(EPopupGameFailed));
+}
+
+TEST_F(Level, ATappedRocketFliesOnceAndCostsNoMove) {
+    enterCalm({.targets = {{ECandyWaferCookie, 9}}, .rows = {"....w", "....w"}});
+    put({4, 2}, ECandyRocket);
+    tap(pointOf({4, 2}));
+    wait(0.4);
+    EXPECT_EQ(findAll(res::kItemRocket).size(), 1u);
+    EXPECT_FALSE(shows(res::kHighlightOnSelect));
+    settle();
+    EXPECT_EQ(target(ECandyWaferCookie), 7);
+    EXPECT_EQ(board()["moves"], 20);
+    expectSoundBoard();
+}
+
+TEST_F(Level, ABoardWithoutASwapIsReshuffled) {
+    enter(TestLevel{});
+    playAnySwap();
+    settle();
+    calmBoard();
+    ASSERT_THAT(board()["swaps"].asVector(), IsEmpty());
+    settle();
+    EXPECT_FALSE(board()["swaps"].asVector().empty());
+    expectSoundBoard();
+}
+
+TEST_F(Level, TheFirstThreeLevelsTeachTheirLessonsInOrder) {
+    const auto follow = [this](const char* nextLesson) {
+        followTheHand();
+        settle();
+        EXPECT_TRUE(shows(nextLesson)) << nextLesson;
+    };
+    enter(1);
+    follow("Did you know you can match across?");
+    follow("Complete the target within the number of moves");
+    EXPECT_FALSE(shows(res::kSwap));
+
+    enter(2);
+    follow("Join in T or L shape to get a special \"+\" power");
+    follow("Swap two special sweets for a mighty blast!");
+    followTheHand();
+    settle();
+    EXPECT_FALSE(shows(res::kTutorialPopup));
+
+    enter(3);
+    playAnySwap();
+    settle();
+    EXPECT_TRUE(shows("Get a rocket by making a square!!! :D"));
+    follow("Tap the rocket to activate it :D");
+    const int score = board()["score"].asInt();
+    tap(res::kItemRocket);
+    settle();
+    EXPECT_GT(board()["score"].asInt(), score);
+    EXPECT_FALSE(shows(res::kTutorialPopup));
+}
