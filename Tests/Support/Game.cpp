@@ -99,17 +99,6 @@ void Game::set(const std::string& key, const Value& value) {
     run("set {} {}", key, wrapped.substr(1, wrapped.size() - 2));
 }
 
-std::vector<ShownNode> Game::findAll(const std::string& name) {
-    std::vector<ShownNode> found = shownNodes();
-    std::erase_if(found, [wanted = Value(name)](const ShownNode& shown) {
-        const Value& facts = shown.facts;
-        const bool isNamed = facts["picture"] == wanted || facts["text"] == wanted || facts["class"] == wanted;
-        return !isNamed || !shown.box.intersects({{}, windowSize()}) || shown.node->getScaleY() == 0 ||
-               (facts["class"] != wanted && shown.box.size.height == 0);
-    });
-    return found;
-}
-
 ShownNode Game::find(const std::string& name) {
     const std::vector<ShownNode> found = findAll(name);
     if (found.empty()) throw std::runtime_error(fmt::format("{} does not show {}", screenName(), name));

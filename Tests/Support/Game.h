@@ -47,7 +47,7 @@ protected:
     void set(const std::string& key, const engine::Value& value);
 
     /// The nodes in the window whose picture, text or class is this name, bottom to top.
-    std::vector<ShownNode> findAll(const std::string& name);
+    std::vector<ShownNode> findAll(const std::string& name) { return findShown(name); }
     /// The topmost of them, which must exist.
     ShownNode find(const std::string& name);
     bool shows(const std::string& name) { return !findAll(name).empty(); }

@@ -1,26 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Engine/core/Log.h"
-
-/// A fresh folder that is removed again.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-    /// Writes a file below the folder, making the folders between, and returns its path.
-    std::string write(std::string_view name, std::string_view bytes) const;
-
-private:
-    std::filesystem::path path_;
-};
+#include "Tools/driver/TemporaryFolder.h"
 
 /// The engine without a host, for tests of single classes: the built resources, an empty store in memory, and a
 /// temporary writable folder whose files also stand in for resources of the same name.

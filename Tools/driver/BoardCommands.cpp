@@ -102,7 +102,8 @@ Driver::Reply Driver::board(Arguments&) {
 Driver::Reply Driver::put(Arguments& arguments) {
     int column = 0, row = 0, number = 0;
     if (!(arguments >> column >> row >> number)) return failure("usage: put COLUMN ROW TYPE [row|column|block|bomb]");
-    if (number < ECandyYellow || number > ECandyRocket || number == ECandyWaferCookie || number == ECandyBlockerCookie) {
+    if (number < ECandyYellow || number > ECandyRocket || number == ECandyWaferCookie ||
+        number == ECandyBlockerCookie) {
         return failure("no piece has that type");
     }
     const auto type = static_cast<ECandyType>(number);

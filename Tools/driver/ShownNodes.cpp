@@ -56,6 +56,17 @@ std::vector<ShownNode> shownNodes() {
     return shown;
 }
 
+std::vector<ShownNode> findShown(const std::string& name) {
+    std::vector<ShownNode> found = shownNodes();
+    std::erase_if(found, [wanted = Value(name)](const ShownNode& shown) {
+        const Value& facts = shown.facts;
+        const bool isNamed = facts["picture"] == wanted || facts["text"] == wanted || facts["class"] == wanted;
+        return !isNamed || !shown.box.intersects({{}, windowSize()}) || shown.node->getScaleY() == 0 ||
+               (facts["class"] != wanted && shown.box.size.height == 0);
+    });
+    return found;
+}
+
 std::string screenName() {
     const Scene* scene = director::runningScene();
     return scene && !scene->getChildren().empty() ? className(*scene->getChildren().front()) : std::string();

@@ -18,5 +18,8 @@ struct ShownNode {
 /// The visible nodes of the running scene and of the overlay, in drawing order.
 std::vector<ShownNode> shownNodes();
 
+/// Those of them in the window whose picture, text or class is this name.
+std::vector<ShownNode> findShown(const std::string& name);
+
 /// The class of the running scene's first layer.
 std::string screenName();
