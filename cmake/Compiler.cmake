@@ -13,6 +13,11 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 # Tables name only the fields that differ from the defaults, so leaving fields out is no mistake here.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -fno-semantic-interposition)
 
+if(VANTOREL_FUZZ)
+    set(VANTOREL_SANITIZE ON)
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-inconsistent-missing-override)  # A PROPERTY may override.
+endif()
+
 if(VANTOREL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -O1 -fno-omit-frame-pointer)

@@ -16,8 +16,7 @@ namespace {
 
 /// The dearest map is that of a player who has every level's stars.
 void loadSave(int levels) {
-    const std::filesystem::path programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    files::setRoots((programFolder / "Resources").string(), std::filesystem::temp_directory_path().string());
+    files::setRoots(RESOURCES_FOLDER, std::filesystem::temp_directory_path().string());
     sheets::add(res::kGenericSheet);
     store::close();
     store::set(keys::kLevelCount, levels);

@@ -84,8 +84,9 @@ void winLevel(Player& player) {
         player.waitUntil("the board", [&] { return !findShown("CCPopup").empty() || isSettled(); });
         if (findShown("CCPopup").empty()) {
             player.swap(move);
-        } else if (store::getInt(keys::levelStars(1)) == 0) {
-            player.tapWhenShown(res::kBtnOk);  // Five more moves, for coins.
+        } else {
+            player.tapIfShown(res::kBtnOk);  // Five more moves, for coins.
+            player.wait(0.2);
         }
     }
 }

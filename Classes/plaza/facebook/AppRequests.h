@@ -13,6 +13,8 @@ inline constexpr char FacebookRequestsDidFetchNotification[] = "FacebookRequests
 class AppRequests {
 public:
     static AppRequests* getInstance();
+    /// Reads the file. The game has only the one instance.
+    AppRequests();
 
     void fetchAppRequests(ListCallback<GraphRequest> callback);
     /// Decodes the requests' data in place and stores them. The network is told to forget them only once they are
@@ -30,7 +32,6 @@ public:
     void purgeData();
 
 private:
-    AppRequests();
 
     static inline AppRequests* _instance = nullptr;
     data::Data data_;

@@ -18,6 +18,8 @@ class Facebook {
 public:
     /// The first call takes over the session's one status callback.
     static Facebook* getInstance();
+    /// Reads the file. The game has only the one instance.
+    Facebook();
 
     /// Opens a stored login.
     void start() { Session::openStoredLogin(); }
@@ -55,7 +57,6 @@ public:
 private:
     enum Fetch { kUserDetails = 1, kFriends = 2, kScores = 4 };
 
-    Facebook();
     std::string userId() const;
     long storedScore(const std::string& id) const;
     /// False, with a log line, when that fetch is under way already.
