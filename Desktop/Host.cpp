@@ -1,6 +1,7 @@
 #include "Desktop/Host.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -45,6 +46,8 @@ std::string Host::open(const HostOptions& options) {
     // A closed connection or a file-size limit is a failed write, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // Decoded pictures are large and short-lived: their memory goes back to the system instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     setVerboseLog(options.verbose);
     setLanguage(options.language);
     if (!options.servicesFile.empty()) {

@@ -66,6 +66,7 @@ std::vector<std::string> jvmFlags(const Options& options, const std::string& jar
         fmt::format("-Djava.class.path={}:{}", jar, GSON_JAR),
         "-XX:+UseSerialGC",
         "-Xmx32m",
+        "-Xmn2m",
         "-XX:TieredStopAtLevel=1",
         "-XX:-UsePerfData",
         "-Xrs",    // Interrupts and hang-ups are the host's to handle.

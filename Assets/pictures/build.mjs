@@ -8,7 +8,7 @@ import path from "node:path";
 import { buildFolders, digest, inParallel, writeFile } from "../lib/tasks.mjs";
 import { loadCatalogue } from "./pipeline/catalogue.mjs";
 import { Renderer } from "./pipeline/renderer.mjs";
-import { atlasIndex, pack, paintSheet, sheetIndex } from "./pipeline/sheets.mjs";
+import { atlasIndex, isLarge, pack, paintSheet, sheetIndex } from "./pipeline/sheets.mjs";
 
 const { outDir, workDir } = buildFolders();
 const catalogue = await loadCatalogue();
@@ -28,10 +28,22 @@ function packedOutputs(name, pictures, indexName, describe) {
   ];
 }
 
+function sheetOutputs(name, frames) {
+  const isFileToo = (frame) => catalogue.files.some((file) => file.name === frame.name && file.key === frame.key);
+  const large = frames
+    .filter(isLarge)
+    .map((frame) => ({ ...frame, ownImage: isFileToo(frame) ? frame.name : `${name}/${frame.name}` }));
+  const small = frames.filter((frame) => !isLarge(frame));
+  return [
+    ...large.filter((frame) => !isFileToo(frame)).map((frame) => ({ ...pictureOutput(frame), name: frame.ownImage })),
+    ...packedOutputs(name, small, `${name}.plist`, (image, layout) => sheetIndex(image, layout, large)),
+  ];
+}
+
 const outputs = [
   ...catalogue.files.map(pictureOutput),
   ...catalogue.data.map(({ name, data }) => textOutput(name, data)),
-  ...[...catalogue.sheets].flatMap(([name, frames]) => packedOutputs(name, frames, `${name}.plist`, sheetIndex)),
+  ...[...catalogue.sheets].flatMap(([name, frames]) => sheetOutputs(name, frames)),
   ...catalogue.atlases.flatMap(({ atlas, scale, regions }) =>
     packedOutputs(atlas, regions, `${atlas}.atlas`, (image, layout) => atlasIndex(image, layout, scale)),
   ),

@@ -146,6 +146,7 @@ void Renderer::draw(const DrawList& list, Rect viewport) {
     }
     state.drawCalls = state.painter.paint(viewport);
     state.textures.endFrame();
+    glFlush();  // Where no buffers are swapped, the GL driver would pile the frames up with all their textures.
 }
 
 Image Renderer::capture(Rect viewport) const {

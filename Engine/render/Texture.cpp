@@ -129,10 +129,10 @@ void sheets::add(std::string_view sheetFile) {
     if (!sheet["frames"].isMap()) return reportProblem("Missing sprite sheet", sheetFile);
 
     known.addedSheets.insert(std::string(sheetFile));
-    const std::string imageFile = files::beside(sheetFile, sheet["image"].asString());
     for (const auto& [name, frame] : sheet["frames"].asMap()) {
         const Rect region{{frame["x"].asInt(), frame["y"].asInt()}, {frame["width"].asInt(), frame["height"].asInt()}};
-        known.frames[name] = {std::string(sheetFile), imageFile, region};
+        const Value& image = frame["image"].isNull() ? sheet["image"] : frame["image"];  // A large frame has its own.
+        known.frames[name] = {std::string(sheetFile), files::beside(sheetFile, image.asString()), region};
     }
 }
 

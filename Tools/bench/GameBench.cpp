@@ -28,7 +28,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Figures = std::array<double, 4>;
 
-constexpr int kFullBoardLevel = 1;
+constexpr int kFullBoardLevel = keys::kPackagedLevelCount + 1;
+
+/// All 81 cells, with four targets that last, as a downloaded level.
+void writeFullBoardLevel() {
+    const ValueMap level{{"moves", 30},
+                         {"targetCandies", ValueMap{{"1", 999}, {"2", 999}, {"3", 999}, {"4", 999}}},
+                         {"tiles", ValueVector(9, ValueVector(9, 1))}};
+    std::filesystem::create_directories(files::writablePath() + "Resources/Levels");
+    plist::write(fmt::format("{}Resources/Levels/Level{}.plist", files::writablePath(), kFullBoardLevel), level);
+    store::set(keys::kLevelCount, kFullBoardLevel);
+}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -134,6 +144,7 @@ void peakMemory(benchmark::UserCounters& counters) {
         desktop.runFor(1000);
         director::replaceScene(CCLevelsScene::GetScene());
         desktop.runFor(1500);
+        writeFullBoardLevel();
         CCGameScene::enterLevel(kFullBoardLevel);
         desktop.runFor(2000);
         director::pushScene(ShopScene::GetScene(true));
@@ -171,9 +182,7 @@ DriverOptions scripted(const TemporaryFolder& folder) {
 
 void goToMap(Player& player, int highestLevel) {
     store::set(keys::kHighestLevel, highestLevel);
-    for (const char* lesson : {"Match3", "MatchCross", "MatchTarget"}) {
-        store::set(std::string("KeyOFTutorial") + lesson, true);
-    }
+    writeFullBoardLevel();
     player.launchToMap();
 }
 
@@ -198,7 +207,9 @@ Figures cascadeFrames(const TemporaryFolder& folder) {
         // Columns of one colour: every piece of the board leaves in the first step.
         for (int cell = 0; cell < 81; ++cell) player.run("put {} {} {}", cell / 9, cell % 9, 1 + cell / 9 % 6);
         player.swap(0);
+        const int scoreBefore = player.run("board")["score"].asInt();
         for (int count = 0; count < 100; ++count) times.push_back(timeFrame(player, "wait 0.017", frame));
+        if (player.run("board")["score"].asInt() < scoreBefore + 1000) throw std::runtime_error("No cascade ran");
     }
     return {percentile(times, 0.5), percentile(times, 0.99), drawCalls};
 }

@@ -3,6 +3,7 @@ import { run } from "../../lib/tasks.mjs";
 import { plist } from "../lib/plist.mjs";
 
 const MAX_SIDE = 2048;
+const LARGEST_PACKED_AREA = 240 * 240;
 const PADDING = 2;
 const PIXEL_BYTES = 4;
 
@@ -62,8 +63,15 @@ export async function paintSheet({ width, height, places }, renderer) {
 
 const byName = (places, describe) => Object.fromEntries(places.map((place) => [place.picture.name, describe(place)]));
 
-export const sheetIndex = (image, { places }) =>
-  plist({ image, frames: byName(places, ({ picture: { width, height }, x, y }) => ({ x, y, width, height })) });
+/** Packing saves a large frame no draw call, and would keep it in memory for as long as any of its neighbours shows. */
+export const isLarge = ({ width, height }) => width * height > LARGEST_PACKED_AREA;
+
+/** Each of the `large` frames names an image of its own. */
+export function sheetIndex(image, { places }, large) {
+  const frames = byName(places, ({ picture: { width, height }, x, y }) => ({ x, y, width, height }));
+  for (const { name, width, height, ownImage } of large) frames[name] = { x: 0, y: 0, width, height, image: ownImage };
+  return plist({ image, frames });
+}
 
 export const atlasIndex = (image, { places }, scale) =>
   JSON.stringify({
