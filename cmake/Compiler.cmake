@@ -15,7 +15,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -fno-seman
 
 if(VANTOREL_FUZZ)
     set(VANTOREL_SANITIZE ON)
-    add_compile_options(-fsanitize=fuzzer-no-link -Wno-inconsistent-missing-override)  # A PROPERTY may override.
+    add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/Tools/fuzz/ignore.txt)
+    add_compile_options(-Wno-inconsistent-missing-override)  # A PROPERTY may override.
 endif()
 
 if(VANTOREL_SANITIZE)
