@@ -128,7 +128,7 @@ bool CCGameLayer::takesTouches() const {
 bool CCGameLayer::isSettled() const {
     if (!isOnStage() || !takesTouches() || hudLayer->getIsTutorialActive()) return false;
     if (isBusy() || isScheduled(timers::kEnemies) || !flyersInAir.empty()) return false;
-    if (level->getPossibleSwapsCount() == 0 && isScheduled(timers::kHint)) return false;  // A reshuffle is coming.
+    if (isStuck() && isScheduled(timers::kHint)) return false;  // A reshuffle is coming.
     return std::none_of(candiesLayer->getChildren().begin(), candiesLayer->getChildren().end(),
                         [](const Node* sprite) { return sprite->isScheduled(tracks::kMove); });
 }

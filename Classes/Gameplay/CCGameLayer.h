@@ -230,6 +230,8 @@ private:
     bool isWinCertain() const;
 
     void runEnemyStep();
+    /// The player has no move to make.
+    bool isStuck() const;
     void reshuffleBoard();
     void collectAtBottom();
     bool loseToGingerbread();

@@ -50,7 +50,7 @@ void CCGameLayer::beginNextTurn() {
     after(timers::kEnemies, kEnemyDelay, [this] { runEnemyStep(); });
 
     const bool isLesson = showDueLesson();
-    if (level->getPossibleSwapsCount() == 0) reshuffleBoard();
+    if (isStuck()) reshuffleBoard();
     if (isLesson || isGameEnded) return;
 
     scheduleHint();
@@ -74,6 +74,12 @@ void CCGameLayer::runEnemyStep() {
     selectedRow = row;
     if (!currentCandy || !selectedSprite || selectedSprite->getPosition() != cellCentre(currentCandy)) clearSelection();
     reviewStillBoard();
+}
+
+bool CCGameLayer::isStuck() const {
+    // The rocket lesson's pattern allows no swap: its move is the tap, and a reshuffle would carry the rocket off.
+    if (tutorialType == EMatchRocket && !level->getRocketCandies().empty()) return false;
+    return level->getPossibleSwapsCount() == 0;
 }
 
 void CCGameLayer::reshuffleBoard() {
@@ -111,7 +117,7 @@ bool CCGameLayer::loseToGingerbread() {
 void CCGameLayer::reviewStillBoard() {
     if (!isInPlay() || isBusy()) return;
     if (level->movesLeft > 0) {
-        if (level->getPossibleSwapsCount() == 0 && !isScheduled(timers::kHint)) scheduleHint();  // It reshuffles.
+        if (isStuck() && !isScheduled(timers::kHint)) scheduleHint();  // It reshuffles.
         return;
     }
     // Nobody is asked to pay while the level may still be decided without another move.
@@ -130,7 +136,7 @@ void CCGameLayer::scheduleHint() {
 }
 
 RefPtr<CCSwap> CCGameLayer::swapToHint() const {
-    if (level->getPossibleSwapsCount() == 0) return nullptr;
+    if (isStuck()) return nullptr;
     // The player may have made the rocket elsewhere than the lesson before showed.
     if (const CandyList rockets = level->getRocketCandies(); tutorialType == EMatchRocket && !rockets.empty()) {
         return makeRef<CCSwap>(rockets.front(), rockets.front());
