@@ -184,5 +184,6 @@ void CCPopup::addTarget(ECandyType kind, int count, Vec2 position) {
         return;
     }
     background->add(look::label(std::to_string(count), 28), corner + Vec2{3, 0}, 20);
-    background->add(look::label(std::to_string(count), 28, kBlack), corner, 20);
+    // The outline keeps the digits readable where they lie on a piece that fills its cell.
+    background->add(look::label(std::to_string(count), 28, kBlack), corner, 20)->enableStroke(kWhite, 2);
 }
