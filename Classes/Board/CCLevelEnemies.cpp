@@ -106,11 +106,7 @@ void CCLevel::moveEnemy(const CCCandy& enemy) {
     if (hungry) {
         eat(*target, *layer);
     } else {
-        // The layer offers a forced swap to `isPossibleSwap` too. That must neither arm a bomb that is pushed aside
-        // for some later pass, nor drop a pair that the player has just swapped.
-        const RefPtr<CCSwap> playersPair = comboSwap;
         layer->tryCandySwap(step.column, step.row, true);
-        setComboSwap(playersPair);
     }
     detectPossibleSwaps();
     layer->updateCandySprites();

@@ -1,5 +1,6 @@
 // A level from its first touch to its result.
 
+#include "Engine/Engine.h"
 #include "Gameplay/CCGameLayer.h"
 #include "Tests/Support/LevelGame.h"
 
@@ -9,10 +10,6 @@ using testing::IsEmpty;
 
 class Level : public LevelGame {
 protected:
-    void enterCalm(const TestLevel& level) {
-        enter(level);
-        calmBoard();
-    }
     void waitForLevel(int number) {
         wait(1);
         ASSERT_EQ(board()["level"].asInt(), number);
@@ -62,6 +59,60 @@ TEST_F(Level, AWinWithMoreMovesLeftThanPiecesReachesItsResult) {
     matchThree({0, 7}, ECandyRed);
     settle();
     EXPECT_THAT(popups(), ElementsAre(EPopupGameWon));
+}
+
+TEST_F(Level, BonusPiecesThatAnEarlierBlastClearedAreSkipped) {
+    enterCalm({.moves = 61, .targets = {{ECandyRed, 3}}});
+    matchThree({0, 7}, ECandyRed);
+    waitUntil("the first blast", [this] { return layer().level->getGameComplete(); });
+    forgetEvents();
+    settle();
+    EXPECT_THAT(popups(), ElementsAre(EPopupGameWon));
+    EXPECT_THAT(timesPlayed(res::kSoundWinShortSound), testing::AllOf(testing::Gt(1), testing::Lt(59)));
+    wait(1);
+    expectSoundBoard();
+}
+
+TEST_F(Level, ALevelThatCannotBeLoadedGivesAMessageAndTheMap) {
+    skipDailyReward();
+    dataFolder.write("Resources/" + LevelFile::nameOf(kOwnLevel + 1), "<plist><dict/></plist>");
+    enterCalm({.moves = 1, .targets = {{ECandyRed, 3}}});
+    set(keys::kLevelCount, kOwnLevel + 1);
+    matchThree({0, 7}, ECandyRed);
+    settle();
+    tap(res::kNextBut2);
+    waitForScreen("CCLevelsScene");
+    waitFor("This level could not be loaded.");
+    EXPECT_EQ(getInt(keys::kHighestLevel), kOwnLevel + 1);
+}
+
+TEST_F(Level, ALevelLeftInMidCascadeLeavesTheNextBoardAlone) {
+    writeLevel(kOwnLevel + 1, {.targets = {{ECandyRed, 50}}, .rows = {"wwwwwwwww", "wwwwwwwww", "wwwwwwwww"}});
+    for (const double seconds : {0.0, 0.1, 0.3, 0.5, 0.7}) {
+        enterCalm({.targets = {{ECandyRed, 3}}});
+        put({1, 7}, ECandyRed, "row");
+        put({0, 7}, ECandyRed);
+        put({2, 8}, ECandyRed);
+        put({6, 7}, ECandyRocket);
+        swap({2, 8}, {2, 7});
+        wait(seconds);
+        enter(kOwnLevel + 1);
+        EXPECT_EQ(board()["score"], 0);
+        EXPECT_EQ(target(ECandyRed), 50);
+        EXPECT_EQ(getInt(keys::levelStars(kOwnLevel)), 0);
+        expectSoundBoard();
+    }
+}
+
+TEST_F(Level, AContestOffersNoMovesForCoinsAndALateVideoAddsNone) {
+    enter({.moves = 1});
+    set(keys::kCoins, 5000);
+    set(keys::kContestMode, true);
+    playToTheEnd();
+    dispatchEvent(events::kVideoWatched);
+    wait(3);
+    EXPECT_THAT(popups(), ElementsAre(EPopupGameFailed));
+    EXPECT_EQ(board()["moves"], 0);
 }
 
 TEST_F(Level, CoinsBuyFiveMovesAndARefusalLosesWithoutSaving) {
@@ -191,6 +242,8 @@ TEST_F(Level, TheFirstThreeLevelsTeachTheirLessonsInOrder) {
     settle();
     EXPECT_TRUE(shows("Get a rocket by making a square!!! :D"));
     follow("Tap the rocket to activate it :D");
+    wait(4);
+    EXPECT_LT(find(res::kItemRocket).box.center().distanceTo(pointOf({5, 2})), 1) << "It waits below the lesson";
     const int score = board()["score"].asInt();
     tap(res::kItemRocket);
     settle();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Tests/Support/Shell.h"
@@ -142,6 +143,12 @@ std::vector<ValueVector> Game::events(const std::string& kind, const std::string
         if (event["kind"] == Value(kind) && event["name"] == Value(name)) found.push_back(event["args"].asVector());
     }
     return found;
+}
+
+int Game::timesPlayed(const std::string& file) {
+    const std::vector<ValueVector> played = events("sound", "playEffect");
+    return static_cast<int>(
+        std::ranges::count_if(played, [&](const ValueVector& args) { return args.at(0) == Value(file); }));
 }
 
 void Game::forgetEvents() {

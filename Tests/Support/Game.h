@@ -61,6 +61,8 @@ protected:
 
     /// The argument lists of the events of this kind and name since the story began or `forgetEvents`.
     std::vector<engine::ValueVector> events(const std::string& kind, const std::string& name);
+    /// How often the sound effect was started in that time.
+    int timesPlayed(const std::string& file);
     void forgetEvents();
 
     TemporaryFolder dataFolder;

@@ -59,6 +59,11 @@ void LevelGame::enter(const TestLevel& level) {
     enter(kOwnLevel);
 }
 
+void LevelGame::enterCalm(const TestLevel& level) {
+    enter(level);
+    calmBoard();
+}
+
 CCGameLayer& LevelGame::layer() {
     const auto* scene = dynamic_cast<CCGameScene*>(director::runningScene());
     if (!scene) throw std::runtime_error("No level is running");

@@ -40,6 +40,8 @@ protected:
     void enter(int number);
     /// Writes the level as `kOwnLevel` and enters it, with no lessons.
     void enter(const TestLevel& level);
+    /// The same, followed by `calmBoard`.
+    void enterCalm(const TestLevel& level);
 
     /// The running level's layer.
     CCGameLayer& layer();

@@ -17,8 +17,8 @@ constexpr int kMovesInALevel = 50;
 LevelFile busyLevel() {
     LevelFile file{.moves = kMovesInALevel};
     for (auto& codes : file.tiles) codes.fill(ECellPlain);
-    file.tiles[0] = {ECellQueuesCupcake, ECellQueuesPastry, ECellQueuesMouse, ECellQueuesMonster, ECellWafer,
-                     ECellWafer,         ECellWafer,        ECellBlocker,     ECellBlocker};
+    file.tiles[0] = {ECellQueuesCupcake, ECellQueuesPastry, ECellQueuesGingerBread, ECellQueuesMonster, ECellWafer,
+                     ECellWafer,         ECellWafer,        ECellBlocker,           ECellBlocker};
     file.tiles[kLastLine].fill(ECellJelly);
     return file;
 }

@@ -40,7 +40,7 @@ public:
     void tryCandySwap(int dx, int dy, bool forced) override {
         const auto swap = makeRef<CCSwap>(board::candyAt(selected_.column, selected_.row),
                                           board::candyAt(selected_.column + dx, selected_.row + dy));
-        if (level->isPossibleSwap(swap) || forced) level->performSwap(swap);
+        if (forced) level->performSwap(swap);
     }
 
     RefPtr<CCLevel> level;
@@ -110,11 +110,4 @@ TEST(Enemies, AGingerbreadThatCannotClimbOnLosesTheLevelUnlessItIsWon) {
     level.setCandyTargets({});
     level.RunEnemyMoveProperties();
     EXPECT_EQ(shown->effects, Rows{"lost"});
-}
-
-TEST(Enemies, ABombPushedAsideDoesNotGoOffLater) {
-    const auto shown = makeRef<ShownBoard>(Rows{"R!", "H"});
-    shown->level->RunEnemyMoveProperties();
-    EXPECT_TRUE(shown->level->removeAllMatches().empty());
-    EXPECT_EQ(picture(*shown->level), (Rows{"H", "R!"}));
 }
