@@ -40,14 +40,14 @@ void MotionStreak::draw(DrawList& list, const Affine& toWindowSpace) {
         const float left = index == 0 ? 0 : 1 - trail_[index].age / fadeSeconds_;
         return static_cast<std::uint8_t>(left * static_cast<float>(getOpacity()));
     };
-    // The picture's width lies across the ribbon, and its top is at the head.
+    // The picture's width lies across the ribbon. Its upper half rounds off the head, and its middle row is the rest.
     const Size picture = frame_.region.size;
     for (std::size_t index = 1; index < trail_.size(); ++index) {
-        const float slice = picture.height / static_cast<float>(trail_.size() - 1);
+        const float shown = index + 1 == trail_.size() ? picture.height / 2 : 0;
         Color color = getColor();
         color.a = opacity(index - 1);
         list.add({.source = frame_.texture->getPixels(),
-                  .region = {{0, picture.height - slice * static_cast<float>(index)}, {picture.width, slice}},
+                  .region = {{0, picture.height / 2 - shown}, {picture.width, shown}},
                   .corners = {edge(index - 1, -1), edge(index - 1, 1), edge(index, 1), edge(index, -1)},
                   .color = color,
                   .topOpacity = opacity(index)});

@@ -23,7 +23,7 @@ struct Fallback {
     float extraWeight;  ///< In ems, beside a heavy typeface.
 };
 
-constexpr Fallback kKorean{"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf", 0.045f};
+constexpr Fallback kKorean{"/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", 0.045f};
 constexpr Fallback kJapanese{"/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf", 0};
 
 class Library {
