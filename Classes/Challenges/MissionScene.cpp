@@ -56,7 +56,10 @@ Vec2 MissionScene::onFrame(float across, float up) const {
 bool MissionScene::addButtons() {
     const auto action = [this](void (MissionScene::*handler)(Ref*)) { return std::bind_front(handler, this); };
     const auto tabButton = [&](const char* picture, void (MissionScene::*handler)(Ref*)) {
-        return CCButton::create(picture, picture, this, action(handler));
+        CCButton* button = CCButton::create(picture, picture, this, action(handler));
+        // A button that stayed pressed would go on showing the opposite of its tab's state.
+        if (button) button->getMenuItem()->setIsSingleTapButton(false);
+        return button;
     };
     playChallengeButton =
         add(CCButton::createScalable(res::kRankplay, this, action(&MissionScene::PlayContestChallenge)),

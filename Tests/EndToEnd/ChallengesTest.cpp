@@ -150,6 +150,7 @@ TEST_F(Challenges, AnOfferPaysOnceAndAnInvitationOnlyThroughTheSocialNetwork) {
 
     tap(res::kRankbutton2a);
     waitFor("Offers");
+    EXPECT_FALSE(shows(res::kRankbutton2a)) << "The chosen tab's button is lit";
     const std::vector<ShownNode> buttons = findAll("Free");
     tap(buttons.at(0).box.center());
     EXPECT_EQ(events("java", "loadFirebaseInvite").size(), 1u);
