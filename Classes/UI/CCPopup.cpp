@@ -32,6 +32,10 @@ void CCPopup::SetDescription(std::string_view text) {
     mDescription->setString(text);
 }
 
+void CCPopup::editBoxEditingDidEnd(std::string_view text) {
+    log("Messsage {}", text);
+}
+
 void CCPopup::describe(ValueMap& facts) const {
     facts["popup"] = static_cast<int>(popupType);
 }

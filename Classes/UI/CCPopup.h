@@ -93,6 +93,14 @@ public:
     void ShowStar2Animation();
     void ShowStar3Animation();
     void UpdateStarToNormal(engine::Node* burst, engine::Sprite* star);
+    void removeSelf(engine::Node* node) { node->removeFromParent(); }
+
+    // For an owner that puts a text field on the pop-up. Each is given the field's text.
+
+    void editBoxEditingDidBegin(std::string_view /*text*/) {}
+    void editBoxEditingDidEnd(std::string_view text);
+    void editBoxTextChanged(std::string_view /*text*/) {}
+    void editBoxReturn(std::string_view /*text*/) {}
 
     void describe(engine::ValueMap& facts) const override;
 

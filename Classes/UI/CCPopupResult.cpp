@@ -129,8 +129,10 @@ void CCPopup::showBurst(Sprite* star, float degreesPerSecond, const char* sound)
     if (!burst) return;
     star->setZOrder(kViewZ);  // Back above its burst.
     burst->setScale(0);
-    burst->runAction(
-        sequence({scaleTo(1, 4), call([this, burst, star] { UpdateStarToNormal(burst, star); }), removeSelf()}));
+    burst->runAction(sequence({scaleTo(1, 4), call([this, burst, star] {
+                                   UpdateStarToNormal(burst, star);
+                                   removeSelf(burst);
+                               })}));
     burst->runAction(fadeOut(1.2f));
     burst->runAction(motion::spin(degreesPerSecond));
 }
