@@ -18,8 +18,7 @@ namespace {
 
 constexpr char kInvitationId[] = "cookieInviteFriends5";
 constexpr std::size_t kShortestLink = 6;
-constexpr int kPictureTag = 5000;  ///< Plus the row.
-constexpr int kStartingCoins = 2000;
+constexpr int kPictureTag = 5000;     ///< Plus the row.
 constexpr int kReportedCoins = 2000;  ///< Analytics counts every task alike.
 
 bool isPaid(const OfferTask& task) {
@@ -42,7 +41,7 @@ bool perform(const OfferTask& task) {
 
 void pay(const OfferTask& task) {
     store::set(task.paidKey, 1);
-    balances::add(keys::kCoins, task.coins, kStartingCoins);
+    balances::add(keys::kCoins, task.coins, keys::kStartingCoins);
     analytics::resourceEvent(analytics::Flow::Source, keys::kCoins, kReportedCoins, "Bonus",
                              "TravelChallenge" + task.id);
 }

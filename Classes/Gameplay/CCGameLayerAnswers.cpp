@@ -17,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStartingCoins = 2000;
 constexpr int kContinuePrice = 2500;
 constexpr int kContinueMoves = 5;
 constexpr int kVideoMoves = 1;
@@ -40,7 +39,7 @@ void payRateBonus(int levelNumber) {
 void CCGameLayer::offerContinue() {
     clearSelection();
     stopHighLight();
-    if (store::getInt(keys::kCoins, kStartingCoins) < kContinuePrice) {
+    if (store::getInt(keys::kCoins, keys::kStartingCoins) < kContinuePrice) {
         OfferManager* offer = OfferManager::sharedInstance();
         if (!offer) return GameEnd();
         offer->SetUpUI(EOfferMovesPlus5);
@@ -86,7 +85,7 @@ void CCGameLayer::popupOkCallBack(Ref* sender) {
         payRateBonus(level->levelNumber);
     } else if (answered == outOfMovesPopup) {
         outOfMovesPopup = nullptr;
-        if (!balances::spend(keys::kCoins, kContinuePrice, kStartingCoins)) return GameEnd();
+        if (!balances::spend(keys::kCoins, kContinuePrice, keys::kStartingCoins)) return GameEnd();
         grantMoves(kContinueMoves);
         analytics::resourceEvent(analytics::Flow::Sink, keys::kCoins, kContinuePrice, "Gameplay", "ExtraMoves5");
     }

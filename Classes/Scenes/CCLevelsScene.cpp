@@ -183,7 +183,7 @@ void CCLevelsScene::addVideoButton() {
     Sprite* panel = add(pictureOrBlank(res::kTimePanel), below, kControlsZ);
     panel->setScaleX(1.7f);
     panel->setScaleY(1.2f);
-    add(look::label("Free Coins", 26, kCaptionBrown), below, kControlsZ);
+    add(look::label("Free Coins", 26, look::kBrown), below, kControlsZ);
 }
 
 void CCLevelsScene::addSideButtons() {

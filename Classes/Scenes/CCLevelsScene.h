@@ -205,7 +205,6 @@ private:
     };
 
     static constexpr int kWheelUnlocksAbove = 20;
-    static constexpr engine::Color kCaptionBrown{75, 27, 1};
 
     void addCounters();
     Counter addCounter(float across, const char* icon);

@@ -103,7 +103,7 @@ void CCLevelsScene::addTimedGift() {
     const Vec2 below = centre - sizeOf(giftButton).at(0, 0.6f);
     timePanel = add(pictureOrBlank(res::kTimePanel), below, kControlsZ);
     timePanel->setScale(1.15f);
-    timerIAPLabel = add(look::label("", 26, kCaptionBrown), below, kControlsZ);
+    timerIAPLabel = add(look::label("", 26, look::kBrown), below, kControlsZ);
     timerIAPLabel->shrinkToFit({timePanel->getWidth(), 0});
     iapTimerUpdate = runAction(every(2, [this] { UpdateIAPTimer(); }));
 }

@@ -21,7 +21,6 @@ constexpr char kCoinsMultiplied[] = "CoinMultiplier";
 constexpr char kScoreDivided[] = "oldscorebool";
 constexpr char kScoreBeforeDividing[] = "KeyOfOldScore";
 
-constexpr int kStartingCoins = 2000;
 constexpr int kRepairedCoins = 10000;
 
 constexpr std::array kMusic{res::kSoundMusic, res::kSoundGameplay1, res::kSoundGameplay2};
@@ -61,7 +60,7 @@ void applyFirstRunDefaults() {
         setCoins(std::min(coins, INT_MAX / 10) * 10, "Bonus", "CoinMultiplier10");
         analytics::errorEvent(analytics::Severity::Warning, "Coins Multiplied!!");
     }
-    if (coins == 0) setCoins(kStartingCoins, "StartCurrency", "InitialCoins");
+    if (coins == 0) setCoins(keys::kStartingCoins, "StartCurrency", "InitialCoins");
     if (store::getInt(keys::kHearts, -1) == -1) store::set(keys::kHearts, hearts::kFull);
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int kDimmingZ = 10;
 constexpr int kPopupLayerZ = 20;
 constexpr int kFrameZ = 21;
-constexpr Color kTitleBrown{75, 27, 1};
 constexpr float kSmallButton = 0.8f;
 
 struct Frame {
@@ -77,7 +76,7 @@ bool CCPopup::addFrame() {
 }
 
 void CCPopup::addTexts() {
-    title = popupLayer->add(look::label("", 47, kTitleBrown), fromFrameCentre(0, 0.28f), kContentZ);
+    title = popupLayer->add(look::label("", 47, look::kBrown), fromFrameCentre(0, 0.28f), kContentZ);
     title->shrinkToFit({0.64f * background->getWidth(), 0});
     mDescription = popupLayer->add(look::label("", 26, kBlack), fromFrameCentre(0, 0.05f), kContentZ);
     mDescription->setDimensions({0.7f * windowSize().width, 0});
