@@ -181,13 +181,13 @@ TEST_P(Purchase, IsDeliveredOnceBetweenFramesAndOnlyWhenItSucceeds) {
 TEST(JavaSide, CloudTablesPersistAnswerTheirQueriesAndNeverLowerABest) {
     JavaSandbox sandbox;
     sandbox.write("sandbox/cloud.json",
-                  R"({"old": {"contests": {"globalContestID": {"name": "Old", "points": 500}}}})");
-    FirebaseBridge::pushDataToContestTable("globalContestID", 9999, 1, 1);  // Nobody is signed in yet.
+                  R"({"old": {"contests": {"globalContestID": {"name": "Old", "points": 5000000}}}})");
+    FirebaseBridge::pushDataToContestTable("globalContestID", 9'999'999, 1, 1);  // Nobody is signed in yet.
     signIn("low", "Low");
     FirebaseBridge::pushDataToContestTable("globalContestID", 100, 1, 1);
     signIn("me", "Me");
     for (const auto& [level, points] : {std::pair(9, 900), std::pair(3, 300)}) {
-        FirebaseBridge::pushDataToContestTable("globalContestID", points, 1, 1);
+        FirebaseBridge::pushDataToContestTable("globalContestID", points * 10'000, 1, 1);
         FirebaseBridge::pushDataToScoreTable(level, 0, 0, 0, level, 0, 0);
         FirebaseBridge::pushDataToLevelHighScoreTable(2, points, 1);
     }
@@ -197,13 +197,14 @@ TEST(JavaSide, CloudTablesPersistAnswerTheirQueriesAndNeverLowerABest) {
     FirebaseBridge::getLeaderboardScores(2, false);
     FirebaseBridge::getLeaderboardScores(2, true);
 
-    EXPECT_THAT(answersTo(events::kLeaderboard),
-                ElementsAre(ResultOf([](const Value& json) { return json.asString(); },
-                                     MatchesRegex(R"([^}]*"Me"[^}]*\},[^}]*"Old"[^}]*\}\])")),
-                            Value("[]")));
+    const auto rowsMatch = [](const char* pattern) {
+        return ResultOf([](const Value& json) { return json.asString(); }, MatchesRegex(pattern));
+    };
+    EXPECT_THAT(answersTo(events::kLeaderboard), ElementsAre(rowsMatch(R"([^}]*"Me"[^}]*\},[^}]*"Old"[^}]*\}\])"),
+                                                             rowsMatch(R"(([^}]*"Sample [^}]*\}){2}\])")));
     EXPECT_EQ(store::getInt(keys::kHighestLevel), 9);
     EXPECT_EQ(store::getInt(keys::kSwaps), 3);
-    EXPECT_EQ(store::getInt(keys::kTotalScore), 900);
+    EXPECT_EQ(store::getInt(keys::kTotalScore), 9'000'000);
     EXPECT_EQ(plist::read("FriendsScore.plist")["me"]["2"]["levelPoints"], Value("900"));
     const Value saved = JsonUtils::parse(files::read("sandbox/cloud.json").value_or(""));
     EXPECT_EQ(saved["me"]["scoreTable"]["KeyOfLevel"], Value(9));

@@ -146,6 +146,7 @@ TEST_F(Challenges, AnOfferPaysOnceAndAnInvitationOnlyThroughTheSocialNetwork) {
     tap(res::kRankbutton1l);
     waitFor("Leaderboard");
     EXPECT_TRUE(shows("My score: 4321"));
+    EXPECT_TRUE(shows("Sample Lion")) << "The leaderboard is filled also for a player who never logged in";
     EXPECT_FALSE(shows(res::kRankplay));
 
     tap(res::kRankbutton2a);

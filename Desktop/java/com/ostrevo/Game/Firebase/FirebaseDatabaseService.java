@@ -3,6 +3,7 @@ package com.ostrevo.Game.Firebase;
 import com.google.gson.JsonObject;
 import com.pallorix.vantorel.sandbox.Cloud;
 import com.pallorix.vantorel.sandbox.Sandbox;
+import com.pallorix.vantorel.sandbox.social.Person;
 import java.util.function.Consumer;
 
 /**
@@ -34,12 +35,12 @@ public final class FirebaseDatabaseService {
 
     public static void topScoresFromLeaderboard(int count, boolean contest) {
         String table = contest ? Cloud.CONTEST : Cloud.LEADERBOARD;
-        answerIfOnline(() -> getTopListScores(Cloud.topScores(table, count).toString()));
+        answerWithSamples(() -> getTopListScores(Cloud.topScores(table, count).toString()));
     }
 
     /** Only the best record of a level is kept, so there is one for each whatever the count. */
     public static void topScoresFromLevelFriends(String userId, int count) {
-        answerIfOnline(() -> getFacebookIdScores(Cloud.levelScores(userId).toString()));
+        answerWithSamples(() -> getFacebookIdScores(Cloud.levelScores(userId).toString()));
     }
 
     public static void getDataFromScoreTable() {
@@ -100,6 +101,14 @@ public final class FirebaseDatabaseService {
 
     private static void answerIfOnline(Runnable answer) {
         if (Sandbox.isOnline()) Sandbox.answer(answer);
+    }
+
+    /** The sample players get their rows when others' scores are first asked for, which keeps the launch short. */
+    private static void answerWithSamples(Runnable answer) {
+        answerIfOnline(() -> {
+            Person.enterSamplesInCloud();
+            answer.run();
+        });
     }
 
     private static void ifSignedIn(Consumer<Cloud.Player> action) {
