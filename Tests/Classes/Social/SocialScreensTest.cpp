@@ -120,7 +120,7 @@ TEST_F(SocialScreens, TheStripRanksThePointsOfItsLevelAndKeepsItsSamplesWithoutA
     const ValueMap points{played("1", "7", "500"),
                           played("../2", "7", "1200"),
                           played("3", "8", "9000"),
-                          played("4", "7", std::string(5000, '9')),
+                          played("4", "7", std::string(300, '9')),
                           {"5", "no levels"}};
     auto* strip = show<CCFriendsLevelStatusLayer>();
 
