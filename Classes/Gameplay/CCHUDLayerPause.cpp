@@ -95,5 +95,5 @@ void CCHUDLayer::restartInactivityTimer() {
 
 void CCHUDLayer::SetGameInactive() {
     isInactive = true;
-    pauseButtonCallback();
+    if (!gameLayer()->hasResult()) pauseButtonCallback();  // It would open under the result.
 }

@@ -1,4 +1,4 @@
-// What a level asks of the player besides playing: a rating, and a look at an advertisement.
+// What comes between the levels: the waiting result, the request for a rating, and the advertisements.
 
 #include "Gameplay/CCGameLayer.h"
 #include "Tests/Support/LevelGame.h"
@@ -50,6 +50,14 @@ TEST_F(BetweenLevels, TheFirstWinOfLevelThreeAsksForARatingOverItsResult) {
 
     win(3);
     EXPECT_THAT(popups(), ElementsAre(EPopupGameWon));
+}
+
+TEST_F(BetweenLevels, AResultThatIsLeftWaitingGetsNoPauseMenu) {
+    enter(4);
+    tap(pointOf({4, 4}));
+    layer().ShowSuccessGameOver(1, 1000, 0, {});
+    wait(125);
+    EXPECT_FALSE(shows("Resume"));
 }
 
 TEST_F(BetweenLevels, AnAdvertisementFollowsLevelTwoOnceAndEveryLevelAfterTheThirdUnlessSwitchedOff) {
