@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "Engine/core/Device.h"
 #include "Engine/core/Log.h"
 #include "Engine/java/Jni.h"
+#include "Engine/storage/Files.h"
 #include "Platform/JavaClasses.h"
 
 using namespace engine;
@@ -18,6 +20,7 @@ namespace {
 
 constexpr char kSandboxClass[] = "com/pallorix/vantorel/sandbox/Sandbox";
 constexpr char kNativeCallsClass[] = "com/pallorix/vantorel/sandbox/NativeCalls";
+constexpr char kPictureServerClass[] = "com/pallorix/vantorel/sandbox/social/PictureServer";
 
 JavaVM* machine = nullptr;
 
@@ -142,10 +145,22 @@ bool startSandbox(const Options& options) {
         java::toJavaString(options.servicesFile).get());
 }
 
+/// Returns the address of the sample players' pictures, or nothing when they are not served.
+std::string startPictureServer() {
+    const std::string folder = std::filesystem::path(files::fullPath("Portraits/1000.png")).parent_path();
+    if (!machine || folder.empty()) return {};
+    const auto address =
+        ask<jstring>(java::findStaticMethod(kPictureServerClass, "start", "(Ljava/lang/String;)Ljava/lang/String;"),
+                     java::toJavaString(folder).get());
+    return java::toText(address.get());
+}
+
 }  // namespace
 
 bool start(const Options& options) {
     if (!createMachine(options)) return false;
+    // Started when the first picture is wanted, which in most runs is never.
+    setSettingSource("graphAddress", startPictureServer);
     if (startSandbox(options)) return true;
     destroyMachine();
     return false;
@@ -174,6 +189,7 @@ std::string callNative(std::string_view classPath, std::string_view method, std:
 
 void stop() {
     if (!machine) return;
+    run(java::findStaticMethod(kPictureServerClass, "stop", "()V"));
     run(java::findStaticMethod(kSandboxClass, "stop", "()V"));
     destroyMachine();
 }

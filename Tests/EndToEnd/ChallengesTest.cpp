@@ -147,6 +147,8 @@ TEST_F(Challenges, AnOfferPaysOnceAndAnInvitationOnlyThroughTheSocialNetwork) {
     waitFor("Leaderboard");
     EXPECT_TRUE(shows("My score: 4321"));
     EXPECT_TRUE(shows("Sample Lion")) << "The leaderboard is filled also for a player who never logged in";
+    waitUntil("a player's picture",
+              [this] { return std::filesystem::exists(dataFolder.path() / "facebook-images/1005.png"); });
     EXPECT_FALSE(shows(res::kRankplay));
 
     tap(res::kRankbutton2a);

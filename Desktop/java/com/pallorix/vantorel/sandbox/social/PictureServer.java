@@ -16,16 +16,23 @@ final class PictureServer {
     private static final String HOST = "127.0.0.1";
     private static final Pattern PICTURE_PATH = Pattern.compile("/(\\d+)/picture");
 
+    private static HttpServer server;
+
     private PictureServer() {}
 
     /** For the host: starts serving the folder's "ID.png" files. Returns the address, or nothing when offline. */
     static String start(String folder) throws IOException {
         if (!Sandbox.isOnline()) return "";
         System.setProperty("sun.net.httpserver.nodelay", "true");
-        HttpServer server = HttpServer.create(new InetSocketAddress(HOST, 0), 0);
+        server = HttpServer.create(new InetSocketAddress(HOST, 0), 0);
         server.createContext("/", exchange -> serve(exchange, Path.of(folder)));
         server.start();
         return "http://" + HOST + ":" + server.getAddress().getPort() + "/";
+    }
+
+    /** For the host: the JVM does not end while the server runs. */
+    static void stop() {
+        if (server != null) server.stop(0);
     }
 
     private static void serve(HttpExchange exchange, Path folder) throws IOException {
