@@ -58,7 +58,11 @@ bool CCGameScene::setLevel(int level, bool /*unused*/) {
     const RefPtr<CCLevel> model = makeRef<CCLevel>();
     if (!model->loadLevelData(level)) return false;
     model->levelNumber = level;
+    showLevel(model);
+    return true;
+}
 
+void CCGameScene::showLevel(CCLevel* model) {
     layerInPlay = gameLayer;
     gameLayer->level = model;
     gameLayer->addTiles();
@@ -69,7 +73,6 @@ bool CCGameScene::setLevel(int level, bool /*unused*/) {
     scores->setCoins(store::getInt(keys::kCoins, 1000));
     scores->setHearts(store::getInt(keys::kHearts, 10));
     scores->setPassValue(model->targetScore);
-    return true;
 }
 
 CCGameLayer* CCGameScene::getSharedGameLayer() {

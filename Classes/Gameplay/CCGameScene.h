@@ -5,6 +5,7 @@
 #include "UI/CCPopup.h"
 
 class CCGameLayer;
+class CCLevel;
 
 /// The screen on which one level is played: a scene that holds one board layer. A replay is a new scene.
 class CCGameScene : public engine::Scene, public CCPopupDelegate {
@@ -19,6 +20,8 @@ public:
     /// Loads the level and draws its board. False when there is no such level or its file is unusable; such a scene
     /// must not be shown. The flag has no effect.
     [[nodiscard]] bool setLevel(int level, bool unused = false);
+    /// The second half of `setLevel`: draws the board of a model that has its level loaded.
+    void showLevel(CCLevel* model);
 
     /// The board layer of the scene made last; null once that scene is gone.
     static CCGameLayer* getSharedGameLayer();
