@@ -23,9 +23,9 @@ int largestShare(ECandyType obstacle) {
 
 /// Targets of a colour that the lessons' moves collect, but far more of them than those moves can.
 CandyTargets lessonTargets(int number) {
-    if (number == 1) return {{ECandyOrange, 20}, {ECandyGreen, 20}};
-    if (number == 2) return {{ECandyOrange, 30}, {ECandyRed, 30}};
-    return {{ECandyGreen, 25}, {ECandyBlue, 25}, {ECandyPurple, 25}};
+    if (number == 1) return {{ECandyOrange, 15}, {ECandyGreen, 15}};
+    if (number == 2) return {{ECandyOrange, 25}, {ECandyRed, 20}};
+    return {{ECandyGreen, 20}, {ECandyBlue, 20}, {ECandyPurple, 20}};
 }
 
 class Designer {
@@ -75,8 +75,8 @@ private:
     /// The figure's own details, or else the patterns that lie on the free cells whole.
     std::vector<Cells> placesFor(ECandyType obstacle) {
         const int kinds = static_cast<int>(plan_.features.size());
-        const int percent = largestShare(obstacle) * (110 - 10 * kinds - 4 * knobs_.variant) / 100;
-        const int most = std::max(8, static_cast<int>(plan_.shape.cells.count()) * percent / 100);
+        const int percent = largestShare(obstacle) * (110 - 10 * kinds - 5 * knobs_.variant) / 100;
+        const int most = std::max(7 - knobs_.variant / 4, static_cast<int>(plan_.shape.cells.count()) * percent / 100);
         const auto fits = [&](const Cells& cells) {
             const int count = static_cast<int>(cells.count());
             return (cells & ~free_).none() && count >= kSmallestPattern && count <= most;
@@ -93,7 +93,7 @@ private:
         for (const Drawing& pattern : patterns()) {
             if (fits(pattern.cells)) general.push_back(pattern.cells);
         }
-        const bool prefersDetails = !isSymmetric(plan_.shape.cells) || dice_.percent(45);
+        const bool prefersDetails = dice_.percent(isSymmetric(plan_.shape.cells) ? 50 : 100 - 10 * knobs_.variant);
         return general.empty() || (prefersDetails && !details.empty()) ? details : general;
     }
 
@@ -142,7 +142,7 @@ private:
 Knobs firstGuess(const Plan& plan, int variant) {
     const int cells = static_cast<int>(plan.shape.cells.count());
     const int kinds = static_cast<int>(plan.features.size());
-    return {.variant = variant, .sweets = plan.length * cells / (26 + 7 * kinds), .moves = plan.length + 5};
+    return {.variant = variant, .sweets = plan.length * cells / (34 + 5 * kinds), .moves = plan.length + 5};
 }
 
 LevelFile layOut(const Plan& plan, const Knobs& knobs) {

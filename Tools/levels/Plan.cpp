@@ -27,8 +27,21 @@ Drawing lessonShape(int number) {
     return kShapes[number - 1];
 }
 
+/// Many of its cells have all eight neighbours, so that matches of any colour can be made about anywhere.
+bool isOpen(const Cells& cells) {
+    int inner = 0;
+    for (int line = 1; line < kLastLine; ++line) {
+        for (int column = 1; column < kLastLine; ++column) {
+            bool isInner = true;
+            for (int near = 0; near < 9; ++near) isInner &= cells[placeOf(line + near / 3 - 1, column + near % 3 - 1)];
+            inner += isInner;
+        }
+    }
+    return inner >= 18;
+}
+
 bool isRoomy(const Cells& cells) {
-    return cells.count() >= 57 && cells[placeOf(kBoardSize / 2, kBoardSize / 2)] && isSymmetric(cells);
+    return cells.count() >= 57 && isOpen(cells) && isSymmetric(cells);
 }
 
 /// Hands out what has waited long, so that everything gets its turn and nothing comes twice in a row.
@@ -111,7 +124,7 @@ private:
         if (number > kLastTeachingLevel && number % 5 == 1) nextHard_ = number + dice_.between(2, 4);
 
         if (number <= kLastOpeningLevel) {
-            aim(kOpening, 1, kLastOpeningLevel, 1, 1);
+            aim(kOpening, 1, kLastOpeningLevel, 0.99, 0.97);
         } else if (number <= kLastTeachingLevel) {
             aim(kTeaching, kLastOpeningLevel + 1, kLastTeachingLevel, 0.84, 0.75);
             if (plan.isDebut) plan.winRate = 0.87;
@@ -126,10 +139,11 @@ private:
     Drawing chooseShape(const Plan& plan) {
         const bool needsGround = std::any_of(plan.features.begin(), plan.features.end(), entersLater);
         const bool needsRoom = plan.band == &kOpening || plan.isDebut || plan.features.size() > 2;
+        const bool needsOpen = std::count(plan.features.begin(), plan.features.end(), ECandyColoredJellyCookie) > 0;
         const bool savesGround = !needsGround && plan.number > kLastTeachingLevel;  // Grounded shapes are in demand.
         return *shapes_.next(dice_, 4, [&](const Drawing* shape) {
             if (isGrounded(shape->cells) ? savesGround : needsGround) return false;
-            return !needsRoom || (isRoomy(shape->cells));
+            return needsRoom ? isRoomy(shape->cells) : !needsOpen || isOpen(shape->cells);
         });
     }
 

@@ -12,13 +12,14 @@ namespace levels {
 namespace {
 
 constexpr int kMostVariants = 16;
+constexpr int kFirstSparseVariant = 8;  ///< From here on a level may do without an obstacle that has no room.
 constexpr int kMostSketches = 4;
-constexpr int kSketchGames = 10;
-constexpr int kBatchGames = 30;
+constexpr int kSketchGames = 16;
+constexpr int kBatchGames = 40;
 constexpr int kOvertime = 8;  ///< A game that needs this many moves more than the level has says nothing more.
 constexpr int kNever = 1000;
 /// The opening levels are for people who have never played, so they have this many moves more than the bot needs.
-constexpr int kBeginnersMoves = 3;
+constexpr int kBeginnersMoves = 2;
 
 class Tuner {
 public:
@@ -27,7 +28,8 @@ public:
     Knobs run() {
         for (int variant = 0; variant < kMostVariants; ++variant) {
             knobs_ = firstGuess(plan_, variant);
-            if (hasItsFeatures() && sketch() && refine()) return knobs_;
+            if (variant < kFirstSparseVariant && !hasItsFeatures()) continue;
+            if (sketch() && refine()) return knobs_;
         }
         throw std::runtime_error(fmt::format("Level {}: no variant can be tuned", plan_.number));
     }
@@ -45,20 +47,23 @@ private:
             needed_.clear();
             playGames(kSketchGames);
             const int moves = knobs_.moves = fittingMoves();
-            if (moves >= std::max(plan_.length - 3, kFewestMoves + 1) && moves <= plan_.length + 7) return true;
+            if (moves >= std::max(plan_.length - 3, kFewestMoves + 1) && moves <= plan_.length + 6) return true;
 
             const CandyTargets before = layOut(plan_, knobs_).targets;
             knobs_.sweets = static_cast<int>(knobs_.sweets * std::clamp(1.0 * plan_.length / moves, 0.6, 1.6));
             // Without a change, the obstacles alone set the length.
-            if (layOut(plan_, knobs_).targets == before) return moves > kFewestMoves && moves <= plan_.length + 12;
+            if (layOut(plan_, knobs_).targets == before) return moves > kFewestMoves && moves <= longest();
             knobs_.moves = std::clamp(moves, plan_.length, plan_.length + 7);
         }
         return false;
     }
 
+    /// A level that only its obstacles make long may run over, the more so the more variants have failed.
+    int longest() const { return plan_.length + (plan_.isDebut || plan_.band == &kOpening ? 6 : 10) + knobs_.variant; }
+
     /// Settles the moves. False when no number of them gives the planned rate.
     bool refine() {
-        const int games = plan_.band == &kHard ? 150 : 90;  // The hard band is the narrowest.
+        const int games = plan_.band == &kHard ? 240 : 160;  // The hard band is the narrowest.
         const bool movesSetThePace = std::any_of(plan_.features.begin(), plan_.features.end(), entersLater);
         for (int batch = 0; std::ssize(needed_) < games; ++batch) {
             const int played = knobs_.moves;
@@ -93,10 +98,10 @@ private:
     int fittingMoves() const {
         const int most = knobs_.moves + kOvertime;
         if (winRateWith(most) < plan_.winRate - 0.05) return most;
-        const auto miss = [&](int moves) { return std::abs(winRateWith(moves) - plan_.winRate); };
-        int best = 1;
-        for (int moves = 2; moves <= most; ++moves) best = miss(moves) < miss(best) ? moves : best;
-        return best;
+        int moves = 1;
+        while (moves < most && winRateWith(moves) < plan_.winRate) ++moves;
+        const auto miss = [&](int given) { return std::abs(winRateWith(given) - plan_.winRate); };
+        return miss(moves - 1) < miss(moves) ? moves - 1 : moves;
     }
 
     const Plan& plan_;
