@@ -78,8 +78,8 @@ std::string axes() {
         svg += text(xOf(level), yOf(0) + 20, "middle", std::to_string(level));
     }
     return svg + text(xOf(0), 30, "start", "Games won, by level; the bands are shaded") +
-           text(xOf(290), 30, "end", "● bot", colorOf(&kRegular)) +
-           text(xOf(350), 30, "end", "● bot, hard levels", colorOf(&kHard)) +
+           text(xOf(275), 30, "end", "● bot", colorOf(&kRegular)) +
+           text(xOf(342), 30, "end", "● bot, hard levels", colorOf(&kHard)) +
            text(xOf(400), 30, "end", "● random swaps", "#999");
 }
 

@@ -19,14 +19,14 @@ constexpr int kBatchGames = 40;
 constexpr int kOvertime = 8;  ///< A game that needs this many moves more than the level has says nothing more.
 constexpr int kNever = 1000;
 /// The opening levels are for people who have never played, so they have this many moves more than the bot needs.
-constexpr int kBeginnersMoves = 2;
+constexpr int kBeginnersMoves = 5;
 
 class Tuner {
 public:
     explicit Tuner(const Plan& plan) : plan_(plan) {}
 
-    Knobs run() {
-        for (int variant = 0; variant < kMostVariants; ++variant) {
+    Knobs run(int firstVariant) {
+        for (int variant = firstVariant; variant < kMostVariants; ++variant) {
             knobs_ = firstGuess(plan_, variant);
             if (variant < kFirstSparseVariant && !hasItsFeatures()) continue;
             if (sketch() && refine()) return knobs_;
@@ -112,8 +112,8 @@ private:
 
 }  // namespace
 
-Knobs tune(const Plan& plan) {
-    return Tuner(plan).run();
+Knobs tune(const Plan& plan, int firstVariant) {
+    return Tuner(plan).run(firstVariant);
 }
 
 }  // namespace levels

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numeric>
 
 #include "Engine/storage/Files.h"
@@ -50,12 +52,30 @@ std::vector<int> allLevels() {
     return numbers;
 }
 
-void tuneLevels(const std::vector<int>& numbers) {
-    forEachLevel("Tuning", numbers, [](int number) {
-        const Knobs knobs = tune(planOf(number));
-        write(pathOfLevel(number), toPropertyList(layOut(planOf(number), knobs)));
-        return knobs;
-    });
+bool repeatsAnEarlierLevel(int number, const std::vector<LevelFile>& levels) {
+    const auto essenceOf = [](const LevelFile& level) {
+        return std::pair(level.tiles, std::map<ECandyType, int>(level.targets.begin(), level.targets.end()));
+    };
+    return std::any_of(levels.begin(), levels.begin() + number - 1,
+                       [&](const LevelFile& earlier) { return essenceOf(earlier) == essenceOf(levels[number - 1]); });
+}
+
+/// A level that comes out the same as an earlier one is tuned again, from its next variant.
+void tuneLevels(std::vector<int> numbers) {
+    std::map<int, int> firstVariants;
+    while (!numbers.empty()) {
+        const std::vector<int> variants = forEachLevel("Tuning", numbers, [&](int number) {
+            const Knobs knobs = tune(planOf(number), firstVariants[number]);
+            write(pathOfLevel(number), toPropertyList(layOut(planOf(number), knobs)));
+            return knobs.variant;
+        });
+        for (std::size_t index = 0; index < numbers.size(); ++index)
+            firstVariants[numbers[index]] = variants[index] + 1;
+
+        std::vector<LevelFile> levels;
+        for (const int number : allLevels()) levels.push_back(readLevel(number));
+        std::erase_if(numbers, [&](int number) { return !repeatsAnEarlierLevel(number, levels); });
+    }
 }
 
 void recordSeeds() {
