@@ -217,6 +217,13 @@ std::vector<Move> matchingSwaps(const CCLevel& level) {
     return moves;
 }
 
+/// The rocket's lesson lays out a board on which the tap is the only move.
+std::optional<Move> tapAnyRocket(const CCLevel& level) {
+    const CandyList rockets = level.getRocketCandies();
+    if (rockets.empty()) return std::nullopt;
+    return Move{cellOf(*rockets.front()), cellOf(*rockets.front())};
+}
+
 /// The swaps that need no match: a bomb with any sweet, and two special pieces.
 void addSpecialPairs(const CCLevel& level, std::vector<Move>& moves) {
     const auto canMove = [&](const CCCandy* candy) {
@@ -254,12 +261,12 @@ std::optional<Move> bestMove(const CCLevel& level, Dice& dice) {
         best = move;
         bestWorth = worth;
     }
-    return best;
+    return best ? best : tapAnyRocket(level);
 }
 
 std::optional<Move> randomMove(const CCLevel& level, Dice& dice) {
     std::vector<Move> moves = matchingSwaps(level);
-    return moves.empty() ? std::nullopt : std::optional(dice.take(moves));
+    return moves.empty() ? tapAnyRocket(level) : dice.take(moves);
 }
 
 }  // namespace levels

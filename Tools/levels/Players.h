@@ -22,7 +22,7 @@ struct Move {
 /// to come nor the queues, and does not work out what will fall where. Nothing on a board without a move.
 std::optional<Move> bestMove(const CCLevel& level, Dice& dice);
 
-/// Any of the swaps that make a match.
+/// Any of the swaps that make a match; a rocket only where there is none.
 std::optional<Move> randomMove(const CCLevel& level, Dice& dice);
 
 }  // namespace levels
