@@ -41,7 +41,8 @@ bool isOpen(const Cells& cells) {
 }
 
 bool isRoomy(const Cells& cells) {
-    return cells.count() >= 57 && isOpen(cells) && isSymmetric(cells);
+    const bool hasAMiddle = cells[placeOf(kBoardSize / 2, kBoardSize / 2)];
+    return cells.count() >= 57 && hasAMiddle && isOpen(cells) && isSymmetric(cells);
 }
 
 /// Hands out what has waited long, so that everything gets its turn and nothing comes twice in a row.
