@@ -249,10 +249,6 @@ Easing easeIn(float rate) {
     return [rate](float t) { return std::pow(t, rate); };
 }
 
-Easing easeOut(float rate) {
-    return easeIn(1 / rate);
-}
-
 Easing easeInOut(float rate) {
     return [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; };
 }

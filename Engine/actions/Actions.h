@@ -88,7 +88,6 @@ Tween* fadeOut(float seconds);
 
 Tween* ease(Tween* tween, Easing easing);
 Easing easeIn(float rate);
-Easing easeOut(float rate);
 Easing easeInOut(float rate);
 Easing elasticIn(float period = 0.3f);
 Easing elasticOut(float period = 0.3f);

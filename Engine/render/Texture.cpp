@@ -145,8 +145,4 @@ bool sheets::hasFrame(std::string_view frameName) {
     return library().frames.contains(frameName);
 }
 
-bool hasPicture(std::string_view name) {
-    return sheets::hasFrame(name) || findFile(name);
-}
-
 }  // namespace engine

@@ -56,7 +56,4 @@ bool hasFrame(std::string_view frameName);
 
 }  // namespace sheets
 
-/// True when `SpriteFrame::ofPicture` would find it.
-bool hasPicture(std::string_view name);
-
 }  // namespace engine

@@ -23,7 +23,6 @@ public:
 
     /// Switches the four touch hooks on or off. They hear all touches at once and swallow none.
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return touchHooks_ != nullptr; }
     virtual void onTouchesBegan(const Touches& /*touches*/) {}
     virtual void onTouchesMoved(const Touches& /*touches*/) {}
     virtual void onTouchesEnded(const Touches& /*touches*/) {}

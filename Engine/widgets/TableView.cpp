@@ -49,11 +49,6 @@ void TableView::setDirection(Direction direction) {
     if (std::exchange(direction_, direction) != direction && cellCount() > 0) reloadData();
 }
 
-void TableView::setFillOrder(FillOrder order) {
-    fillOrder_ = order;
-    scrollTo(offset_);
-}
-
 // Cells
 
 void TableView::reloadData() {
@@ -99,8 +94,7 @@ void TableView::retire(TableViewCell* cell) {
 void TableView::place(TableViewCell* cell) const {
     const float start = starts_[cell->index_] - offset_;
     const float end = starts_[cell->index_ + 1] - offset_;
-    cell->setPosition(!isVertical() ? Vec2{start, 0}
-                                    : Vec2{0, fillOrder_ == FillOrder::TopDown ? getHeight() - end : start});
+    cell->setPosition(isVertical() ? Vec2{0, getHeight() - end} : Vec2{start, 0});
 }
 
 void TableView::visit(DrawList& list, const Affine& toWindowSpace) {
@@ -112,7 +106,7 @@ void TableView::visit(DrawList& list, const Affine& toWindowSpace) {
 // Scrolling
 
 float TableView::distanceAlong(Vec2 point) const {
-    return !isVertical() ? point.x : fillOrder_ == FillOrder::TopDown ? getHeight() - point.y : point.y;
+    return isVertical() ? getHeight() - point.y : point.x;
 }
 
 int TableView::indexAt(float distance) const {

@@ -44,14 +44,12 @@ public:
 class TableView : public Layer {
 public:
     enum class Direction { Horizontal, Vertical };
-    enum class FillOrder { TopDown, BottomUp };
 
-    /// Vertical and top-down until told otherwise. It asks for no cell before the first `reloadData`.
+    /// Vertical, from the top down, until told otherwise. It asks for no cell before the first `reloadData`.
     static TableView* create(TableViewDataSource* source, Size viewSize);
 
     void setDelegate(TableViewDelegate* delegate) { delegate_ = delegate; }
     void setDirection(Direction direction);
-    void setFillOrder(FillOrder order);
 
     /// Asks for every cell in view anew, keeping the scroll position as far as the new content allows.
     void reloadData();
@@ -99,7 +97,6 @@ private:
     TableViewDataSource* source_ = nullptr;
     TableViewDelegate* delegate_ = nullptr;
     Direction direction_ = Direction::Vertical;
-    FillOrder fillOrder_ = FillOrder::TopDown;
 
     std::vector<float> starts_{0};  ///< Where each cell starts along the list, and where the last one ends.
     std::vector<RefPtr<TableViewCell>> cells_;

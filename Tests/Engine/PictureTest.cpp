@@ -38,7 +38,7 @@ TEST_F(Pictures, SheetFramesAnimateAndOutliveTheirSheet) {
     Sprite* sprite = scene->add(Sprite::createWithPicture("a"), {});
     sprite->runAction(actions::animate(1, {SpriteFrame::ofSheet("a"), SpriteFrame::ofSheet("b")}));
     sheets::remove("two.plist");
-    EXPECT_FALSE(hasPicture("a"));
+    EXPECT_FALSE(sheets::hasFrame("a"));
 
     Sandbox::run(0.4);
     EXPECT_EQ(sprite->getWidth(), 4);

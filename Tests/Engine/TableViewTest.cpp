@@ -51,17 +51,16 @@ protected:
     TableView* table = TableView::create(this, {400, 350});
 };
 
-TEST_F(Tables, HoldOnlyTheCellsInViewInTheirFillOrder) {
+TEST_F(Tables, HoldOnlyTheCellsInViewFromTheTopDown) {
     EXPECT_EQ(shown(), (Indices{0, 1, 2, 3}));
     EXPECT_EQ(table->cellAtIndex(0)->getWindowBox(), (Rect{{100, 450}, {400, 100}}));
     table->setScrollOffset(1e6);
     EXPECT_EQ(shown(), (Indices{16, 17, 18, 19}));
 
     count = 2;
-    table->setFillOrder(TableView::FillOrder::BottomUp);
     table->reloadData();
     EXPECT_EQ(shown(), (Indices{0, 1}));
-    EXPECT_EQ(table->cellAtIndex(0)->getWindowBox().origin, (Vec2{100, 200}));
+    EXPECT_EQ(table->cellAtIndex(0)->getWindowBox().origin, (Vec2{100, 450}));
 }
 
 TEST_F(Tables, ATapGoesToTheButtonOrElseToTheCellButNotBeyondTheView) {
