@@ -130,6 +130,7 @@ void RequestTable::tableCellTouched(TableView* /*table*/, TableViewCell* cell) {
     const RefPtr<GraphRequest> request = static_cast<RequestCell*>(cell)->getRequest();
     if (request->getType() == hearts::kGift) {
         Settings::getInstance()->addHeart(1);
+        store::commit();  // The heart is on disk before the gift leaves it.
         AppRequests::getInstance()->clearRequest(request);
         reload();
     } else if (request->getType() == hearts::kAsk) {

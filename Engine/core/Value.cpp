@@ -14,7 +14,11 @@ namespace {
 double leadingNumber(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));
     double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const std::string_view read(text.data(), end);
+    if (error == std::errc::result_out_of_range && read.find('-', 1) == read.npos) {
+        return std::numeric_limits<double>::max() * (read.starts_with('-') ? -1 : 1);
+    }
     return std::isfinite(number) ? number : 0;
 }
 

@@ -27,7 +27,8 @@ struct OpenResult {
 
 /// Loads the save, or starts one. A damaged file is renamed, never overwritten.
 OpenResult open(const std::string& path);
-/// Writes what changed as one transaction. The director calls it after every frame; game code never needs to.
+/// Writes what changed as one transaction. The director calls it after every frame, so game code needs to only
+/// before it changes a file that must not get ahead of the store.
 /// On failure the file keeps the last good save, and the changes wait for a later commit.
 bool commit();
 /// After a commit: true when it failed.

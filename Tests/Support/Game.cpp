@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Tests/Support/JavaSandbox.h"
 #include "Tests/Support/Shell.h"
 #include "plaza/utils/JsonUtils.h"
 
@@ -27,12 +28,21 @@ Game::Game() {
 
 void Game::TearDown() {
     if (driver_) collectEvents();
+    if (options.checkJni) {
+        driver_.reset();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::ContainsRegex(kJavaComplaint)));
+    }
     if (!HasFailure()) return;
     fmt::print("Replay with: vantorel-drive {}\n{}\n", commandLineOptions(), fmt::join(script_, "\n"));
 }
 
 void Game::useServices(const std::string& json) {
     options.servicesFile = dataFolder.write("services.json", json);
+}
+
+void Game::checkJni() {
+    options.checkJni = true;
+    testing::internal::CaptureStderr();
 }
 
 std::string Game::commandLineOptions() const {

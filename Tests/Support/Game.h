@@ -25,6 +25,8 @@ protected:
 
     /// Starts the game with this services file.
     void useServices(const std::string& json);
+    /// Has the JVM check every JNI call; any complaint of it, or a Java exception, fails the story.
+    void checkJni();
     /// Plays these commands in a process of their own on this story's data folder, as an earlier run of the game,
     /// and returns the answers.
     std::vector<engine::Value> runEarlier(const std::vector<std::string>& commands);

@@ -18,8 +18,7 @@ JavaSandbox::JavaSandbox(std::string_view services) {
 
 JavaSandbox::~JavaSandbox() {
     javaSide::stop();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                Not(ContainsRegex("WARNING|Warning|Java side has no|xception")));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(ContainsRegex(kJavaComplaint)));
 }
 
 void JavaSandbox::settle() {

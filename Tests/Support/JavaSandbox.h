@@ -6,6 +6,9 @@
 
 #include "Tests/Support/Sandbox.h"
 
+/// Matches what the JNI check, a missing method or an exception leaves in the log.
+inline constexpr char kJavaComplaint[] = "WARNING|Warning|Java side has no|xception";
+
 /// A sandbox with the real Java side, whose JVM checks every JNI call. Any complaint of that check fails the test, and
 /// so does a missing method or an exception unless the test took the log. A process can have only one.
 class JavaSandbox : public Sandbox {
