@@ -53,6 +53,7 @@ bool CCLevelsScene::init() {
     if (!Layer::init()) return false;
     sheets::remove(res::kGameplaySheet);
     sheets::add(res::kLevelSceneSheet);
+    SlotMachine::payInterruptedSpin();
     highestLevel_ = store::getInt(keys::kHighestLevel, 1);
     if (plaza::facebook::Session::isLoggedIn()) FacebookManager::sharedManager()->postScore(highestLevel_);
     if (!audio::isMusicPlaying()) audio::playMusic(res::kSoundMusic);

@@ -18,6 +18,9 @@ constexpr char kPriceKey[] = "SlotMachineTicket";
 constexpr int kPriceStep = 1000;  ///< Also the first price.
 constexpr int kHighestPrice = 5000;
 
+/// Saved with the charge and removed with the prize, so that a spin that was paid for is never lost.
+constexpr char kUnpaidAngleKey[] = "KeyOfUnpaidSpin";
+
 constexpr float kSpinSeconds = 6;
 constexpr int kLeastAngle = 6 * 360;
 constexpr int kAngleSpread = 2 * 360;
@@ -41,6 +44,17 @@ constexpr int kFirstPrizeAngle = 159;  ///< The least turn that brings the first
 const Prize& prizeAt(float angle) {
     const int past = ((static_cast<int>(angle) - kFirstPrizeAngle) % 360 + 360) % 360;
     return kPrizes[past * kPrizes.size() / 360];
+}
+
+void pay(const Prize& prize) {
+    store::set(kUnpaidAngleKey, {});
+    if (const PowerUp* powerUp = findPowerUp(prize.kind)) {
+        balances::add(powerUp->countKey, prize.amount);
+    } else {
+        balances::add(keys::kCoins, prize.amount);
+        analytics::resourceEvent(analytics::Flow::Source, keys::kCoins, prize.amount, "Bonus",
+                                 fmt::format("Spinreward{}", prize.amount));
+    }
 }
 
 int currentPrice() {
@@ -148,6 +162,7 @@ void SlotMachine::SpinButtonCallBack(Ref* /*sender*/) {
 
     isSpinning = true;
     currentAngle = static_cast<float>(kLeastAngle + randomBelow(kAngleSpread));
+    store::set(kUnpaidAngleKey, currentAngle);
     spinningImage->setRotation(0);
     spinningImage->runAction(ease(rotateBy(kSpinSeconds, currentAngle), easeInOut(2)));
     runAfter(kSpinSeconds + 0.1f, [this] { SpinEndCallBack(); });
@@ -184,17 +199,16 @@ void SlotMachine::SpinEndCallBack() {
     audio::playEffect(res::kSoundStop);
     audio::stopEffect(spinSoundID);
 
-    const auto [kind, amount] = prizeAt(currentAngle);
-    ShowReward(kind, amount);
-    if (const PowerUp* powerUp = findPowerUp(kind)) {
-        balances::add(powerUp->countKey, amount);
-    } else {
-        balances::add(keys::kCoins, amount);
-        analytics::resourceEvent(analytics::Flow::Source, keys::kCoins, amount, "Bonus",
-                                 fmt::format("Spinreward{}", amount));
-    }
+    const Prize& prize = prizeAt(currentAngle);
+    ShowReward(prize.kind, prize.amount);
+    pay(prize);
     showBalance();
     showPrice();
+}
+
+void SlotMachine::payInterruptedSpin() {
+    const float angle = store::getFloat(kUnpaidAngleKey);
+    if (angle >= kLeastAngle && angle < kLeastAngle + kAngleSpread) pay(prizeAt(angle));
 }
 
 void SlotMachine::ShowReward(EPowerItemType kind, int amount) {

@@ -15,6 +15,8 @@ public:
     /// One machine for the life of the process.
     static SlotMachine* sharedInstance();
     bool init() override;
+    /// Pays the prize of a spin that the game was closed in, if there was one.
+    static void payInterruptedSpin();
 
     /// Only says so on the price tag: whether a spin is free is decided by the stored count.
     void SetIsFreeSpin(bool free);

@@ -58,9 +58,9 @@ TEST_F(SocialBridge, AMapBecomesABundleOfTextsArraysAndBundles) {
     launch();
     const java::Local<> bundle =
         Helper::valueMap2jBundle({{"flag", true}, {"list", ValueVector{"a", 2}}, {"inner", ValueMap{{"number", 1}}}});
-    EXPECT_EQ(java::toText(java::Local<jstring>(entryOf(bundle, "flag")).get()), "true");
-    EXPECT_THAT(java::toTexts(java::Local<jobjectArray>(entryOf(bundle, "list")).get()), ElementsAre("a", "2"));
-    EXPECT_EQ(java::toText(java::Local<jstring>(entryOf(entryOf(bundle, "inner"), "number")).get()), "1");
+    EXPECT_EQ(java::toText(static_cast<jstring>(entryOf(bundle, "flag").get())), "true");
+    EXPECT_THAT(java::toTexts(static_cast<jobjectArray>(entryOf(bundle, "list").get())), ElementsAre("a", "2"));
+    EXPECT_EQ(java::toText(static_cast<jstring>(entryOf(entryOf(bundle, "inner"), "number").get())), "1");
 }
 
 TEST_F(SocialBridge, TheNetworkAnswersItsOwnPathsAndOnlyDuringALogin) {

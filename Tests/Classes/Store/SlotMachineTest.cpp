@@ -1,6 +1,6 @@
 #include "Store/SlotMachine.h"
 #include "Tests/Classes/UI/Stage.h"
-#include "Utilities/Keys.h"
+#include "Utilities/PowerUps.h"
 
 using namespace engine;
 
@@ -51,6 +51,24 @@ TEST_F(Wheel, AfterTheFreeSpinThePriceRisesToItsLimitAndAnExactBalanceIsEnough) 
         EXPECT_EQ(store::getInt(keys::kCoins), 0);
         Sandbox::run(9.2);
     }
+}
+
+TEST_F(Wheel, ASpinThatIsCutShortIsPaidLaterAndNoSpinTwice) {
+    const auto prizesHeld = [] {
+        int held = store::getInt(keys::kCoins) > 0;
+        for (const PowerUp& powerUp : kPowerUps) held += store::getInt(powerUp.countKey);
+        return std::pair(held, store::getInt(keys::kCoins));
+    };
+    pressSpin();
+    Sandbox::run(3);
+    wheel->removeFromParent();
+    EXPECT_EQ(prizesHeld().first, 0);
+
+    SlotMachine::payInterruptedSpin();
+    const auto paid = prizesHeld();
+    EXPECT_EQ(paid.first, 1);
+    SlotMachine::payInterruptedSpin();
+    EXPECT_EQ(prizesHeld(), paid);
 }
 
 TEST_F(Wheel, CannotBeLeftOrPaidAgainWhileItTurnsAndCannotBeTurnedWhileItLeaves) {
