@@ -14,6 +14,7 @@ namespace {
 
 constexpr Size kCell{448, 150};
 constexpr Size kLineRoom{280, 0};
+constexpr Size kPlateRoom{124, 0};  ///< On the cover, between the two prizes.
 
 constexpr RewardHint kHint{"KeyOFTutorialLevelChallengeReward", "tut_level_challenge",
                            R"({"tut":"level challenge tap"})", "Tutorial:LevelChallenge:Complete"};
@@ -61,9 +62,9 @@ TableViewCell* LevelChallenge::tableCellAtIndex(TableView* /*table*/, int index)
 void LevelChallenge::addPrizes(Node* cell, const LevelChallengeRow& row) {
     cell->add(look::label(formatLocalized("PassLevelFormat", row.level), 26, look::kBrown), {kCell.width / 2, 123})
         ->shrinkToFit(kLineRoom);
-    addPrize(cell, 0.3f, row.coins, res::kCoin, 0.75f);
+    addPrize(cell, 0.24f, row.coins, res::kCoin, 0.75f);
     const PowerUp* powerUp = findPowerUp(row.power);
-    if (Sprite* icon = addPrize(cell, 0.7f, 1, powerUp ? powerUp->icon : nullptr, 0.5f)) icon->setScale(0.8f);
+    if (Sprite* icon = addPrize(cell, 0.78f, 1, powerUp ? powerUp->icon : nullptr, 0.5f)) icon->setScale(0.8f);
 }
 
 void LevelChallenge::addState(Node* cell, int row) {
@@ -86,7 +87,7 @@ void LevelChallenge::addState(Node* cell, int row) {
                 addRewardButton(cell, row);  // A level already passed need not wait for its day.
             } else {
                 cell->add(look::outlinedLabel(CCLocalizedString("NotYetStarted"), 26), kCell.center())
-                    ->shrinkToFit(kLineRoom);
+                    ->shrinkToFit(kPlateRoom);
             }
             break;
     }
@@ -109,7 +110,12 @@ CCButton* LevelChallenge::addRowButton(Node* cell, int row, const char* textKey,
 
 bool LevelChallenge::addRewardButton(Node* cell, int row) {
     addRowButton(cell, row, "REWARD", &LevelChallenge::RewardButtonCallBack);
-    CCTutorialLayer* hand = showRewardTutorial ? kHint.showOnce(cell, kCell.center()) : nullptr;
-    if (hand) tutorialLayer = hand;
-    return hand != nullptr;
+    CCTutorialLayer* hint = showRewardTutorial ? kHint.showOnce(cell, {}) : nullptr;
+    if (!hint) return false;
+    // It points from the right, since the table would cut off what stands above its first row.
+    hint->setAnchorPoint({});
+    hint->setRotation(90);
+    hint->setPosition(kCell.center() + Vec2{50, 0});
+    tutorialLayer = hint;
+    return true;
 }

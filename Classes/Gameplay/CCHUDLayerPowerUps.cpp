@@ -15,18 +15,15 @@ namespace {
 
 /// What the heads-up display adds to each row of `kPowerUps`.
 struct SlotFacts {
-    float badgeDrop;  ///< Below the panel's centre, in panel heights.
-    Vec2 badgeScale;
-    float labelScale;
     const char* tapEvent;
     const char* shortName;  ///< In the names of its tutorial's events.
 };
 constexpr std::array<SlotFacts, kPowerUps.size()> kSlotFacts{{
-    {1.2f, {0.6, 1.1}, 1.2f, "Power Horizontal Line", "Horizontal"},
-    {1.2f, {1, 1}, 1, "Power Candy Crush", "Crush"},
-    {1.2f, {1, 1}, 1.2f, "Power Candy Swap", "Swap"},
-    {1.1f, {1, 1}, 1.2f, "Power Vertical Line", "Vertical"},
-    {1.1f, {1, 1}, 1.2f, "Power Mega Line", "Mega"},
+    {"Power Horizontal Line", "Horizontal"},
+    {"Power Candy Crush", "Crush"},
+    {"Power Candy Swap", "Swap"},
+    {"Power Vertical Line", "Vertical"},
+    {"Power Mega Line", "Mega"},
 }};
 
 constexpr int kStartingStock = 10;
@@ -61,7 +58,6 @@ void CCHUDLayer::addPowerUps() {
     const Rect banner = hudBottomBanner->getBoundingBox();
     for (std::size_t index = 0; index < powerSlots.size(); ++index) {
         PowerSlot& slot = powerSlots[index];
-        const SlotFacts& facts = kSlotFacts[index];
         slot.powerUp = &kPowerUps[index];
 
         Sprite* panel = Sprite::createWithFrameName(res::kFrameBooster);
@@ -70,10 +66,8 @@ void CCHUDLayer::addPowerUps() {
         slot.panel = add(panel, centre);
         panel->setScale(1.4f);
 
-        const Vec2 badgeCentre = centre - Vec2{0, facts.badgeDrop * panel->getHeight()};
+        const Vec2 badgeCentre = centre - Vec2{0, 1.15f * panel->getHeight()};
         slot.badge = add(Sprite::createWithFrameName(res::kPowerCount), badgeCentre);
-        slot.badge->setScaleX(facts.badgeScale.x);
-        slot.badge->setScaleY(facts.badgeScale.y);
     }
     // The labels come last so that all the pictures before them are drawn in one batch.
     for (PowerSlot& slot : powerSlots) {
@@ -81,9 +75,8 @@ void CCHUDLayer::addPowerUps() {
         slot.icon->setTag(CCTutorialLayer::kFirstPowerUpTag + static_cast<int>(indexOf(slot.powerUp)));
     }
     for (PowerSlot& slot : powerSlots) {
-        slot.label = add(look::label(std::to_string(slot.count()), 24, kBlack), slot.badge->getPosition());
-        slot.label->setScale(kSlotFacts[indexOf(slot.powerUp)].labelScale);
-        slot.label->shrinkToFit({0.85f * slot.badge->getBoundingBox().size.width / slot.label->getScale(), 0});
+        slot.label = add(look::label(std::to_string(slot.count()), 28, kBlack), slot.badge->getPosition());
+        slot.label->shrinkToFit({0.85f * slot.badge->getWidth(), 0});
         if (!slot.isUnlocked()) showLocked(slot);
     }
 }

@@ -106,6 +106,7 @@ void CCLevelsScene::addTimedGift() {
     timerIAPLabel = add(look::label("", 26, look::kBrown), below, kControlsZ);
     timerIAPLabel->shrinkToFit({timePanel->getWidth(), 0});
     iapTimerUpdate = runAction(every(2, [this] { UpdateIAPTimer(); }));
+    UpdateIAPTimer();
 }
 
 void CCLevelsScene::GiftButtonCallback(Ref* sender) {

@@ -101,7 +101,7 @@ private:
     void addExtraMoves();
     void addFeaturedApp(engine::Sprite* icon);
     void addFullScreenApp(engine::Sprite* picture);
-    void addCountedIcon(const char* frame, engine::Vec2 position, std::string_view caption, float drop);
+    void addCountedIcon(const char* frame, engine::Vec2 position, std::string_view caption);
     bool refuseKind();
 
     void addMoreGamesTile(int index);

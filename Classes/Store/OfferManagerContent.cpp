@@ -13,39 +13,27 @@ using namespace offers;
 namespace {
 
 constexpr char kWithdrawTimer[] = "withdraw";
+constexpr float kCardIconWidth = 78;
 
 /// One of the things that a pack can hold.
 struct Goods {
     const char* icon;
     int Grant::*amount;
 };
-constexpr Goods kCoins{res::kIcoCoin, &Grant::coins};
-constexpr Goods kHearts{res::kIcoHeart, &Grant::hearts};
-constexpr Goods kRowClears{res::kClearRow, &Grant::rowClears};
-constexpr Goods kColumnClears{res::kClearCol, &Grant::columnClears};
-constexpr Goods kSwaps{res::kSwitchCookie, &Grant::swaps};
-constexpr Goods kCrushes{res::kBreakCookie, &Grant::crushes};
-
-/// The amounts are read from the product that the offer sells.
-struct Exhibit {
-    EOfferType kind;
-    Goods goods;
-    Vec2 position;  ///< In fractions of the window.
+constexpr Goods kGoods[]{
+    {res::kClearRow, &Grant::rowClears}, {res::kClearCol, &Grant::columnClears},
+    {res::kSwitchCookie, &Grant::swaps}, {res::kBreakCookie, &Grant::crushes},
+    {res::kCoin, &Grant::coins},         {res::kIcoHeart, &Grant::hearts},
 };
-constexpr Exhibit kExhibits[]{
-    {EOfferFirstBonus, kCoins, {0.325, 0.737}}, {EOfferFirstBonus, kHearts, {0.521, 0.638}},
 
-    {EOfferLevel1, kRowClears, {0.132, 0.595}}, {EOfferLevel1, kColumnClears, {0.325, 0.737}},
-    {EOfferLevel1, kSwaps, {0.521, 0.638}},     {EOfferLevel1, kCrushes, {0.7, 0.7}},
-    {EOfferLevel1, kCoins, {0.85, 0.6}},        {EOfferLevel1, kHearts, {0.8, 0.475}},
-
-    {EOfferLevel2, kRowClears, {0.17, 0.582}},  {EOfferLevel2, kColumnClears, {0.254, 0.703}},
-    {EOfferLevel2, kCrushes, {0.481, 0.707}},   {EOfferLevel2, kSwaps, {0.737, 0.674}},
-    {EOfferLevel2, kCoins, {0.81, 0.55}},
-
-    {EOfferLevel3, kRowClears, {0.1765, 0.47}}, {EOfferLevel3, kColumnClears, {0.4625, 0.606}},
-    {EOfferLevel3, kCrushes, {0.75, 0.66}},     {EOfferLevel3, kSwaps, {0.806, 0.49}},
-};
+/// The cards fill rows from the top, and each row is centred.
+Vec2 placeOfCard(int index, int count) {
+    constexpr Vec2 kPitch{164, 180};
+    const int perRow = count == 4 ? 2 : 3;
+    const int row = index / perRow;
+    const int inRow = std::min(perRow, count - row * perRow);
+    return windowSize().at(0.5f, 0.69f) + Vec2{(index % perRow - (inRow - 1) / 2.0) * kPitch.x, -row * kPitch.y};
+}
 
 /// Null when the downloaded file is missing or is no picture.
 Sprite* downloadedSprite(const std::string& path) {
@@ -114,7 +102,7 @@ void OfferManager::addContent(Sprite* appPicture) {
     switch (kind_) {
         case EOfferFirstBonus:
             offerManagerText->setString("HURRY!!! \n 50% Off");
-            offerManagerText->setPosition(windowSize().at(0.35f, 0.45f));
+            offerManagerText->setPosition(windowSize().at(0.5f, 0.53f));
             look::outline(offerManagerText);
             return addPackContents();
         case EOfferLevel1:
@@ -149,26 +137,33 @@ void OfferManager::addButtons() {
                      centre + size.at(0.38f, 0.42f) * offerImage->getScale(), kFrontZ);
 }
 
-/// `drop` is how far below the icon's centre the caption stands, as a share of the icon's height.
-void OfferManager::addCountedIcon(const char* frame, Vec2 position, std::string_view caption, float drop) {
+void OfferManager::addCountedIcon(const char* frame, Vec2 position, std::string_view caption) {
     const Sprite* icon = holderLayer->add(Sprite::createWithFrameName(frame), position, kIconZ);
-    holderLayer->add(look::outlinedLabel(caption, 32), position + icon->getContentSize().at(0.4f, -drop), kCaptionZ);
+    holderLayer->add(look::outlinedLabel(caption, 32), position + icon->getContentSize().at(0.4f, -0.4f), kCaptionZ);
 }
 
 void OfferManager::addPackContents() {
     const Grant grant = products::find(kKinds[kind_].sale.productId).grant;
-    for (const auto& [kind, goods, position] : kExhibits) {
-        if (kind != kind_) continue;
-        addCountedIcon(goods.icon, windowSize().at(position.x, position.y), fmt::format(" {}", grant.*goods.amount),
-                       kind == EOfferFirstBonus ? 0.5f : 0.3f);
+    std::vector<Goods> held;
+    for (const Goods& goods : kGoods) {
+        if (grant.*goods.amount > 0) held.push_back(goods);
+    }
+    const int count = static_cast<int>(held.size());
+    for (int index = 0; index < count; ++index) {
+        const Vec2 place = placeOfCard(index, count);
+        holderLayer->add(Sprite::create(res::kFrameItem), place, kIconZ);
+        Sprite* icon = holderLayer->add(Sprite::createWithFrameName(held[index].icon), place + Vec2{0, 22}, kIconZ);
+        icon->setScale(kCardIconWidth / icon->getWidth());
+        holderLayer->add(look::outlinedLabel(fmt::format(" {}", grant.*held[index].amount), 32), place - Vec2{5, 44},
+                         kCaptionZ);
     }
 }
 
 void OfferManager::addExtraMoves() {
     const Size window = windowSize();
     const int coins = products::find(products::kExtraMoves).grant.coins;
-    addCountedIcon(res::kCoin5, window.at(0.35f, 0.4f), fmt::format(" {}", coins), 0.4f);
-    addCountedIcon(res::kBoostPlus5, window.at(0.65f, 0.4f), "Moves", 0.4f);
+    addCountedIcon(res::kCoin5, window.at(0.35f, 0.4f), fmt::format(" {}", coins));
+    addCountedIcon(res::kBoostPlus5, window.at(0.65f, 0.4f), "Moves");
     holderLayer->add(look::outlinedLabel("+", 50), window.at(0.5f, 0.4f), kCaptionZ);
 
     const Vec2 video = window.at(0.76f, 0.3f);

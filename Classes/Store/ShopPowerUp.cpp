@@ -49,6 +49,7 @@ void ShopPowerUp::addGoods(Node* parent, int row, const char* buttonPicture, con
     Sprite* icon = parent->add(Sprite::createWithFrameName(powerUp ? powerUp->icon : res::kIcoHeart), layout.icon);
     if (powerUp && !store::getBool(powerUp->unlockedKey)) {
         icon->setColor(kBlack);
+        parent->add(Sprite::create(res::kIcoQuestionmark), layout.icon);
     } else {
         parent->add(makeBuyButton(row, std::to_string(goods.price), buttonPicture), layout.button);
     }

@@ -33,7 +33,7 @@ Sprite* RewardOverlay::addPrize(std::string_view picture, std::optional<int> amo
     if (amount) {
         Label* label = look::label(fmt::format("x {}", *amount), 26, kBlack);
         label->enableStroke(kWhite, 3);  // Black alone is lost on the backdrop.
-        add(label, position + prize->getContentSize().at(0.3f, -0.4f));
+        add(label, position - Vec2{0, 0.55f * (prize->getHeight() + label->getHeight())});
         label->runAction(motion::breathe(tempo_.amountBeat));
     }
     return prize;

@@ -247,7 +247,7 @@ TEST_F(FrontEnd, AHeartThatArrivesWhileTheMapIsOpenIsShownKeptAndSpent) {
 
 TEST_F(FrontEnd, AGiftPointPaysOnceItIsPassedAndOnlyOnce) {
     openMap(6);
-    const Vec2 gift = placeOf(6).value() + Vec2{300 - 385, 705 - 815};
+    const Vec2 gift = placeOf(6).value() + Vec2{300 - 360, 705 - 825};
     tap(gift);
     tap("Open");
     wait(5);

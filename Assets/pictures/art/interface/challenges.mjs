@@ -1,7 +1,7 @@
 // The daily reward, the seven-day level challenge and the star challenge.
 import { SNOW } from "../../lib/palette.mjs";
 import { place } from "../../lib/svg.mjs";
-import { FLAVOURS, box, headline, lettering, slab } from "./kit/candy.mjs";
+import { FLAVOURS, box, headline, lettering, slab, well } from "./kit/candy.mjs";
 import { card, halo, panel, ribbon, sparkle } from "./kit/panels.mjs";
 import { inSheet, picture } from "./kit/pictures.mjs";
 import { coinStacks, gift, star, sticker } from "./kit/treasure.mjs";
@@ -59,7 +59,11 @@ export default [
     148,
     slab(428, 142, 26, { ...cream, edge: ice.deep, deep: ice.base }),
   ),
-  picture("cookiemission-frame-mission-cover.png", 430, 148, box(428, 142, 26, { fill: ocean.deep, opacity: 0.62 })),
+  // Frost over a row, with a plate for the button or the word in its middle.
+  picture("cookiemission-frame-mission-cover.png", 430, 148, [
+    box(428, 142, 26, { fill: ice.base, opacity: 0.24 }),
+    well(134, 48),
+  ]),
   // Slanted like the label that lies on it.
   picture(
     "day.png",

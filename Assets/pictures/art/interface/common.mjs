@@ -1,6 +1,6 @@
 // Buttons, tokens and widgets that every screen shares.
 import { INDIGO, SNOW } from "../../lib/palette.mjs";
-import { circle, path, place, stroke, times } from "../../lib/svg.mjs";
+import { circle, linear, path, place, stroke, times } from "../../lib/svg.mjs";
 import { glyphButton, pillButton } from "./kit/buttons.mjs";
 import { FLAVOURS, box, candy, drop, lettering, slab, well } from "./kit/candy.mjs";
 import { GLYPHS, glyph } from "./kit/glyphs.mjs";
@@ -69,8 +69,15 @@ const marks = [
   ]),
 ];
 
-const hands = [
-  picture("arrow.png", 92, 104, sticker("backhand-index-pointing-down", 3, 0, 100)),
+const ARROW = "M-15-40H15V-2H35L0 42L-35-2H-15Z";
+
+const pointers = [
+  picture("arrow.png", 92, 104, [
+    path(ARROW, stroke(SNOW, 17)),
+    path(ARROW, stroke(gold.edge, 11)),
+    path(ARROW, { ...stroke(gold.base, 5), fill: linear([gold.light, gold.base, gold.deep]) }),
+    path("M-9-34V4H-21", stroke(SNOW, 4, { opacity: 0.75 })),
+  ]),
   // The fingertip rests 40 to the left of the centre and 30 above it.
   picture("swap.png", 124, 124, sticker("backhand-index-pointing-up", -2, 2, 104, { rotate: -42 })),
 ];
@@ -85,7 +92,7 @@ const spinnerFrame = (frame) =>
   });
 
 export default [
-  inSheet("Generic", buttons, tokens, marks, hands),
+  inSheet("Generic", buttons, tokens, marks, pointers),
   times(SPINNER_FRAMES, (i) => ({
     ...picture(`ccactivityindicator_${i + 1}.png`, 92, 92, spinnerFrame(i)),
     sheet: "ccactivityindicator",
