@@ -22,7 +22,8 @@ bool AchievementLayer::init() {
 TableViewCell* AchievementLayer::tableCellAtIndex(TableView* /*table*/, int index) {
     const Achievement& goal = goals[index];
     TableViewCell* cell = framedCell();
-    cell->add(textIn({179, 52}, goal.text, 24, look::kInkBlue), inCell(0.65f, 112.5f));
+    if (Sprite* star = cell->add(Sprite::create(res::kResultStarFull), inCell(0.21f, 125))) star->setScale(0.75f);
+    cell->add(textIn({250, 56}, goal.text, 24, look::kInkBlue), inCell(0.65f, 126));
     cell->add(Sprite::create(res::kRankbox3), inCell(0.65f, 187.5f));
     cell->add(textIn({240, 36}, goal.title, 28, kBlack), inCell(0.65f, 187.5f));
     addProgress(cell, std::min(store::getInt(goal.counterKey), goal.target), goal.target);
@@ -30,13 +31,13 @@ TableViewCell* AchievementLayer::tableCellAtIndex(TableView* /*table*/, int inde
 }
 
 void AchievementLayer::addProgress(Node* cell, int count, int target) {
-    const Vec2 barPlace = inCell(0.5f, kCell.width * 0.3f);
+    const Vec2 barPlace = inCell(0.65f, 45);
     cell->add(Sprite::create(res::kRankbar1), barPlace);
     if (ProgressBar* bar = cell->add(ProgressBar::create(Sprite::create(res::kRankbar2)), barPlace)) {
         bar->runAction(actions::progressFromTo(0.6f, 0, target > 0 ? 100.f * count / target : 100));
     }
 
-    const Label* value = cell->add(look::outlinedLabel(std::to_string(count), 22), inCell(0.5f, 75));
+    const Label* value = cell->add(look::outlinedLabel(std::to_string(count), 22), inCell(0.58f, 75));
     Label* goal = look::label(fmt::format("/{}", target), 22, kBlack);
     cell->add(goal, value->getPosition() + Vec2{value->getWidth() + goal->getWidth() / 2, 0});
 }

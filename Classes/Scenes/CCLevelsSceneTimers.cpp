@@ -81,7 +81,8 @@ void CCLevelsScene::UpdateIAPTimer() {
         stopAction(iapTimerUpdate);
     }
     const std::tm& left = window.remaining;
-    timerIAPLabel->setString(fmt::format("{:02}:{:02}:{:02}", left.tm_hour, left.tm_min, left.tm_sec));
+    const int hours = 24 * left.tm_mday + left.tm_hour;  // The whole day is left in the window's first second.
+    timerIAPLabel->setString(fmt::format("{:02}:{:02}:{:02}", hours, left.tm_min, left.tm_sec));
 }
 
 // Badges

@@ -4,6 +4,7 @@
 #include "Social/HeartDialogs.h"
 #include "UI/Look.h"
 #include "Utilities/CCLocalizedString.h"
+#include "Utilities/ResourceNames.h"
 #include "plaza/facebook/AppRequests.h"
 #include "plaza/facebook/PhotoLoader.h"
 #include "plaza/settings/Settings.h"
@@ -17,11 +18,11 @@ constexpr Size kRow{RequestTable::kWidth, 100};
 constexpr float kAvatarWidth = 64;
 
 /// A text in a box of the row's height, placed by the middle of its right edge.
-Label* rowLabel(float width, TextAlign align) {
-    Label* label = look::label("", 30, {75, 27, 1});
+Label* rowLabel(float width) {
+    Label* label = look::label("", 26, look::kBrown);
     label->setDimensions({width, kRow.height});
     label->shrinkToFit({width, kRow.height});
-    label->setAlignment(align, TextVerticalAlign::Center);
+    label->setAlignment(TextAlign::Left, TextVerticalAlign::Center);
     label->setAnchorPoint({1, 0.5f});
     return label;
 }
@@ -34,8 +35,10 @@ bool hasSender(const GraphRequest* request) {
 }  // namespace
 
 RequestCell::RequestCell() {
-    name_ = add(rowLabel(306, TextAlign::Left), {380, 50});
-    action_ = add(rowLabel(100, TextAlign::Center), {480, 50});
+    name_ = add(rowLabel(294), {374, 50});
+    if (Sprite* button = add(Sprite::create(res::kBtnPrice), {432, 48})) button->setScale(0.76f);
+    action_ = add(look::outlinedLabel("", 22), {431, 50});
+    action_->shrinkToFit({84, 0});
     avatar_ = add(make<Sprite>(), {37, 50});
 }
 

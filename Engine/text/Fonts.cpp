@@ -16,7 +16,7 @@ namespace engine::fonts {
 namespace {
 
 constexpr std::string_view kPlainFont = "Arial";
-constexpr const char* kPlainFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+constexpr const char* kPlainFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 
 struct Fallback {
     const char* file;

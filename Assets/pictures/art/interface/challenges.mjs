@@ -12,7 +12,8 @@ const { berry, cream, frozen, gold, grape, ice, ocean } = FLAVOURS;
 const DAY_COME = [gold, ["#FFFDF0", "#FFEFAE"]];
 const DAY_AHEAD = [ice, [ocean.light, ocean.base]];
 
-const dayTile = (name, look) => picture(name, 134, 140, card(130, 132, ...look, 22));
+/** The day's name stands three tenths of the height below the centre, so the margin keeps it clear of the prize. */
+const dayTile = (name, look) => picture(name, 134, 164, place({ y: 8 }, card(130, 132, ...look, 22)));
 
 const lastDayTile = (name, look, taste) =>
   picture(name, 416, 144, [

@@ -22,7 +22,7 @@ const toggle = (stem, sign) => [
 
 const buttons = [
   pillButton("btn-ok.png", 220, 88, mint),
-  pillButton("btn-buy.png", 144, 58, mint),
+  pillButton("btn-buy.png", 132, 58, mint),
   pillButton("btn-price.png", 140, 60, mint),
   glyphButton("xbtn.png", 76, berry, GLYPHS.close),
   glyphButton("btn-back.png", 100, berry, GLYPHS.back),
@@ -100,7 +100,7 @@ export default [
   picture("ccpagecontrol_full_dot.png", 16, 16, circle(0, 0, 5.5, { fill: SNOW, stroke: INDIGO })),
   picture("ccpagecontrol_empty_dot.png", 16, 16, circle(0, 0, 4, { fill: INDIGO, opacity: 0.45 })),
   // The toast is tinted green and stretched, so it is grey, and plain between its corners.
-  picture("info-box.png", 96, 96, box(90, 90, 24, { fill: "#808080", stroke: "#D8D8D8", strokeWidth: 5 })),
+  picture("info-box.png", 96, 96, box(90, 90, 24, { fill: "#585858", stroke: "#A8A8A8", strokeWidth: 5 })),
   // The dialog catches touches with the file at its natural size; the frame is only ever stretched.
   picture("transparent.png", WINDOW.width, WINDOW.height, ""),
   { ...picture("transparent.png", 8, 8, ""), sheet: "Generic" },
