@@ -115,7 +115,7 @@ bool LevelChallenge::addRewardButton(Node* cell, int row) {
     // It points from the right, since the table would cut off what stands above its first row.
     hint->setAnchorPoint({});
     hint->setRotation(90);
-    hint->setPosition(kCell.center() + Vec2{50, 0});
+    hint->setPosition(kCell.center() + Vec2{36, 0});
     tutorialLayer = hint;
     return true;
 }

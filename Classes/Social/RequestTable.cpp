@@ -35,9 +35,9 @@ bool hasSender(const GraphRequest* request) {
 }  // namespace
 
 RequestCell::RequestCell() {
-    name_ = add(rowLabel(294), {374, 50});
-    if (Sprite* button = add(Sprite::create(res::kBtnPrice), {432, 48})) button->setScale(0.76f);
-    action_ = add(look::outlinedLabel("", 22), {431, 50});
+    name_ = add(rowLabel(284), {364, 50});
+    if (Sprite* button = add(Sprite::create(res::kBtnPrice), {426, 48})) button->setScale(0.76f);
+    action_ = add(look::outlinedLabel("", 22), {425, 50});
     action_->shrinkToFit({84, 0});
     avatar_ = add(make<Sprite>(), {37, 50});
 }

@@ -19,7 +19,7 @@ const lastDayTile = (name, look, taste) =>
   picture(name, 416, 144, [
     card(410, 136, ...look, 22),
     halo(58, SNOW),
-    lettering("Day 7", -122, -3, 38, taste),
+    lettering("7", -128, -5, 84, taste),
     place(
       { x: 124, y: -4 },
       coinStacks(96, [

@@ -69,14 +69,15 @@ const marks = [
   ]),
 ];
 
-const ARROW = "M-15-40H15V-2H35L0 42L-35-2H-15Z";
+/** It ends well above the picture's lower edge, which reaches the middle of a button that it points at. */
+const ARROW = "M-14-42H14V-14H32L0 22L-32-14H-14Z";
 
 const pointers = [
   picture("arrow.png", 92, 104, [
     path(ARROW, stroke(SNOW, 17)),
     path(ARROW, stroke(gold.edge, 11)),
     path(ARROW, { ...stroke(gold.base, 5), fill: linear([gold.light, gold.base, gold.deep]) }),
-    path("M-9-34V4H-21", stroke(SNOW, 4, { opacity: 0.75 })),
+    path("M-8-36V-8H-18", stroke(SNOW, 4, { opacity: 0.75 })),
   ]),
   // The fingertip rests 40 to the left of the centre and 30 above it.
   picture("swap.png", 124, 124, sticker("backhand-index-pointing-up", -2, 2, 104, { rotate: -42 })),
