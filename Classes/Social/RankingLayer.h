@@ -40,6 +40,10 @@ public:
     void downLoadImage(std::string id, std::string url);
     void onImageDownLoaded(const engine::http::Response& response);
 
+    /// A leaderboard sells nothing and counts nothing down.
+    void BuyButtonCallBack(engine::Ref* /*sender*/) {}
+    void UpdateValues() {}
+
     int numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;

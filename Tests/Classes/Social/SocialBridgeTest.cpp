@@ -57,9 +57,10 @@ java::Local<> entryOf(const java::Local<>& bundle, const char* key) {
 TEST_F(SocialBridge, AMapBecomesABundleOfTextsArraysAndBundles) {
     launch();
     const java::Local<> bundle =
-        Helper::valueMap2jBundle({{"flag", true}, {"list", ValueVector{"a", 2}}, {"inner", ValueMap{{"number", 1}}}});
+        Helper::valueMap2jBundle({{"flag", true}, {"list", ValueVector{"a", 0.5}}, {"inner", ValueMap{{"number", 1}}}});
     EXPECT_EQ(java::toText(static_cast<jstring>(entryOf(bundle, "flag").get())), "true");
-    EXPECT_THAT(java::toTexts(static_cast<jobjectArray>(entryOf(bundle, "list").get())), ElementsAre("a", "2"));
+    EXPECT_THAT(java::toTexts(static_cast<jobjectArray>(entryOf(bundle, "list").get())),
+                ElementsAre("a", "0.5000000000000000"));
     EXPECT_EQ(java::toText(static_cast<jstring>(entryOf(entryOf(bundle, "inner"), "number").get())), "1");
 }
 

@@ -1,6 +1,7 @@
 #include "jni/plaza/facebook/Helper.h"
 
 #include "Engine/core/Log.h"
+#include "plaza/utils/StringUtils.h"
 
 using namespace engine;
 using java::env;
@@ -10,6 +11,14 @@ namespace plaza::jni {
 namespace {
 
 constexpr char kBundleClass[] = "android/os/Bundle";
+
+std::string textOf(const Value& value) {
+    switch (value.type()) {
+        case Value::Type::Float: return utils::StringUtils::toString(value.asFloat());
+        case Value::Type::Double: return utils::StringUtils::toString(value.asDouble());
+        default: return value.asString();
+    }
+}
 
 }  // namespace
 
@@ -34,7 +43,7 @@ void Helper::initialize() {
 
 std::vector<std::string> Helper::valueVector2StringList(const ValueVector& vector) {
     std::vector<std::string> texts;
-    for (const Value& element : vector) texts.push_back(element.asString());
+    for (const Value& element : vector) texts.push_back(textOf(element));
     return texts;
 }
 
@@ -53,7 +62,7 @@ Local<> Helper::valueMap2jBundle(const ValueMap& map) {
         } else if (value.isMap()) {
             put(jBundlePutBundleMethodID, key, valueMap2jBundle(value.asMap()));
         } else {
-            put(jBundlePutStringMethodID, key, string2jString(value.asString()));
+            put(jBundlePutStringMethodID, key, string2jString(textOf(value)));
         }
     }
     return bundle;
@@ -68,7 +77,7 @@ Local<jobjectArray> Helper::valueVector2jObjectArray(const ValueVector& vector) 
     const auto convert = [](const Value& value) -> Local<> {
         if (value.isVector()) return valueVector2jObjectArray(value.asVector());
         if (value.isMap()) return valueMap2jBundle(value.asMap());
-        return string2jString(value.asString());
+        return string2jString(textOf(value));
     };
     for (jsize index = 0; index < std::ssize(vector); ++index) {
         env()->SetObjectArrayElement(array.get(), index, convert(vector[index]).get());
