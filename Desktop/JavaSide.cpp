@@ -195,16 +195,3 @@ void stop() {
 }
 
 }  // namespace javaSide
-
-#ifdef __SANITIZE_ADDRESS__
-// The JVM makes segmentation faults on purpose and handles them, and it never frees its own tables. The leak check
-// misjudges where the thread-local storage of an opened library lies, and crashes unless it is told not to look.
-extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
-}
-
-// Fontconfig links its patterns by offsets, which the leak check cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\nleak:libfontconfig.so";
-}
-#endif

@@ -11,12 +11,14 @@ namespace {
 
 class Launcher : public testing::Test {
 protected:
-    /// Runs the launcher without a display; a game that does start is asked to close after `seconds`.
-    ShellResult launch(const std::string& environment, const std::string& arguments, double seconds = 20) const {
-        return shell(
-            fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR={} {} "
-                        "timeout --preserve-status {} '{}/vantorel' --data-dir '{}' {} 2>&1",
-                        folder.path().string(), environment, seconds, programFolder(), data, arguments));
+    /// Runs the launcher without a display; a game that gets as far as its splash screen is then asked to close.
+    ShellResult launch(const std::string& environment, const std::string& arguments) const {
+        return shell(fmt::format(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR={0} {1} "
+            "'{2}/vantorel' --data-dir '{3}' {4} 2>&1 & "
+            "while kill -0 $! 2>/dev/null && ! grep -qs SplashScreen '{3}/analytics.jsonl'; do sleep 0.05; done; "
+            "kill $! 2>/dev/null; wait $!",
+            folder.path().string(), environment, programFolder(), data, arguments));
     }
 
     TemporaryFolder folder;
@@ -52,7 +54,7 @@ TEST_F(Launcher, ASecondGameOnTheSameDataFolderIsRefused) {
 TEST_F(Launcher, WithoutSoundAndWithADamagedSaveItSaysSoPlaysAndClosesCleanly) {
     const std::string damage = "This was a save once, before something else was written over it.";
     folder.write("data/save.db", damage);
-    const ShellResult result = launch("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none", "", 6);
+    const ShellResult result = launch("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none", "");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(result.output, HasSubstr("No sound device"));
     EXPECT_THAT(result.output, HasSubstr("The save was damaged"));
