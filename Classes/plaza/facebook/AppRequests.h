@@ -32,7 +32,6 @@ public:
     void purgeData();
 
 private:
-
     static inline AppRequests* _instance = nullptr;
     data::Data data_;
 };
