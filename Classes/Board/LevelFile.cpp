@@ -46,6 +46,14 @@ int countOf(const Value& value, std::string_view name) {
     return *count;
 }
 
+/// Each move left at a win is played out on screen, so a downloaded level must not hold days of them.
+int movesOf(const Value& value) {
+    constexpr int kMostMoves = 999;
+    const int moves = countOf(value, "moves");
+    if (moves > kMostMoves) throw Malformed("\"moves\" is more than {}", kMostMoves);
+    return moves;
+}
+
 /// Empty when the file leaves it out.
 const ValueMap& dictionaryIn(const Value& root, std::string_view key) {
     const Value& value = root[key];
@@ -87,7 +95,7 @@ LevelFile levelIn(const Value& root) {
     if (!root.isMap()) throw Malformed("it is not a property list that holds a dictionary");
 
     LevelFile level{.tiles = tilesIn(root), .targets = targetsIn(root)};
-    if (const Value& moves = root["moves"]; !moves.isNull()) level.moves = countOf(moves, "moves");
+    if (const Value& moves = root["moves"]; !moves.isNull()) level.moves = movesOf(moves);
     if (const Value& gift = root["gift"]; !gift.isNull() && gift != Value("")) level.gift = countOf(gift, "gift");
     for (const auto& [key, count] : dictionaryIn(root, "power")) {
         // Levels are also downloaded, and must not be able to write to the rest of the save.

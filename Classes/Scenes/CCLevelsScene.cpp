@@ -11,6 +11,7 @@
 #include "UI/CCPageControl.h"
 #include "UI/Look.h"
 #include "Utilities/Balances.h"
+#include "Utilities/Bounds.h"
 #include "Utilities/Hearts.h"
 #include "Utilities/Keys.h"
 #include "Utilities/ResourceNames.h"
@@ -29,7 +30,7 @@ constexpr float kCounterTextRoom = 82;  ///< Between a counter's icon and its pl
 CCPageControl* pageDots() {
     CCPageControl* dots = CCPageControl::create();
     if (!dots) return nullptr;
-    dots->setNumberOfPages(store::getInt(keys::kLevelCount, keys::kPackagedLevelCount) / kLevelsPerPage + 1);
+    dots->setNumberOfPages(bounds::levelCount() / kLevelsPerPage + 1);
     dots->setCurrentPage(0);
     dots->setHidesForSinglePage(true);
     dots->setPosition({(windowSize().width - dots->getWidth()) / 2, windowSize().height * 0.06});

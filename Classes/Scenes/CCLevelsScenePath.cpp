@@ -7,6 +7,7 @@
 #include "Scenes/CCLevelsScene.h"
 #include "Scenes/CCPanLayer.h"
 #include "Scenes/Controls.h"
+#include "Utilities/Bounds.h"
 #include "Utilities/CCLocalizedString.h"
 #include "Utilities/Keys.h"
 #include "Utilities/ResourceNames.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int kFirstIslandTag = 1000;
 constexpr float kScrollCheckSeconds = 0.05f;
 constexpr float kCullingMargin = 40;
+constexpr int kMostStars = 3;  ///< A level shows no more, and a save or the cloud may hold anything.
 
 // In window heights.
 constexpr float kCurrentLevelHeight = 0.4f;
@@ -95,7 +97,7 @@ void CCLevelsScene::addMarkers() {
 }
 
 void CCLevelsScene::AddStepLevelPoints() {
-    const int levelCount = store::getInt(keys::kLevelCount, keys::kPackagedLevelCount);
+    const int levelCount = bounds::levelCount();
     // A player who has won the last level stays on it.
     const int currentLevel = std::min(highestLevel_, levelCount);
 
@@ -106,7 +108,7 @@ void CCLevelsScene::AddStepLevelPoints() {
             currentJumpPosition = std::min(0.0f, windowSize().height * kCurrentLevelHeight - position.y);
         }
         const int stars = store::getInt(keys::levelStars(level));
-        totalStars_ += stars;
+        totalStars_ += std::clamp(stars, 0, kMostStars);
 
         CCLevelItem* item = CCLevelItem::create();
         item->LoadButtonValue(level, level > highestLevel_, stars);

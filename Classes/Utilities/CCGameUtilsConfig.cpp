@@ -4,6 +4,7 @@
 #include "Engine/storage/Files.h"
 #include "Engine/storage/Store.h"
 #include "Platform/FirebaseBridge.h"
+#include "Utilities/Bounds.h"
 #include "Utilities/CCGameUtils.h"
 #include "Utilities/Keys.h"
 #include "plaza/utils/JsonUtils.h"
@@ -73,12 +74,13 @@ void CCGameUtils::parseTasksConfig(eConfigTypes kind, std::string_view text) {
 }
 
 void CCGameUtils::loadUpdateFiles(bool force) {
-    const int announced = getFirebaseIntegerValue("total_number_of_levels");
-    const int playable = store::getInt(keys::kLevelCount, keys::kPackagedLevelCount);
-    if (announced <= std::max(playable, 0)) return;
+    constexpr char kAnnouncedKey[] = "total_number_of_levels";
+    const int announced = getFirebaseIntegerValue(kAnnouncedKey);
+    const int playable = bounds::levelCount();
+    if (announced <= playable || !bounds::isWithin(kAnnouncedKey, announced, 1, bounds::kMostLevels)) return;
 
     bool complete = true;
-    for (int previous = std::max(playable, 0); previous < announced; ++previous) {
+    for (int previous = playable; previous < announced; ++previous) {
         const std::string name = fmt::format("Level{}.plist", previous + 1);
         if (!force && files::exists(files::writablePath() + kDownloadedLevelsFolder + name)) continue;
         FirebaseBridge::downloadFileTo(name, files::writablePath(), kDownloadedLevelsFolder);

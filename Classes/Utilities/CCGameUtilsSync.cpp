@@ -7,6 +7,7 @@
 #include "Platform/FirebaseBridge.h"
 #include "Platform/Share.h"
 #include "Utilities/Balances.h"
+#include "Utilities/Bounds.h"
 #include "Utilities/CCGameUtils.h"
 #include "Utilities/Keys.h"
 #include "Utilities/ScoreTable.h"
@@ -62,6 +63,7 @@ void restoreOwnProgress(const ValueMap& answer) {
     for (const auto& entry : answer.get(ownId).asMap()) {
         const Value& record = entry.second;
         const int level = record[kLevel].asInt();
+        if (!bounds::isWithin(keys::kHighestLevel, level, 1, bounds::kMostLevels)) continue;
         balances::raiseTo(keys::levelScore(level), record[kPoints].asInt());
         balances::raiseTo(keys::levelStars(level), record[kStars].asInt());
         balances::raiseTo(keys::kHighestLevel, level, 1);
@@ -101,7 +103,7 @@ void CCGameUtils::TopScoresOfLeaderboard(std::string_view json) {
 
 void CCGameUtils::ScoreTableData(std::string_view json) {
     for (const auto& [key, value] : objectOf(json)) {
-        if (isStorable(value) && key != keys::kCoins) store::set(key, value);
+        if (isStorable(value) && key != keys::kCoins && bounds::isStorable(key, value)) store::set(key, value);
     }
 }
 
@@ -118,7 +120,7 @@ void CCGameUtils::MyHighScore(std::string_view json) {
 
 void CCGameUtils::onKeyValueQuery(std::string_view json, std::string_view /*second*/) {
     for (const auto& [key, value] : objectOf(json)) {
-        if (!isStorable(value)) continue;
+        if (!isStorable(value) || !bounds::isStorable(key, value)) continue;
         const bool barred = key == keys::kContestMode && Android::getCurrentCountry() != kContestCountry;
         store::set(key, barred ? Value(false) : value);
     }
@@ -212,7 +214,7 @@ void CCGameUtils::SyncInitialLoginWithFirebase() {
     if (!FirebaseBridge::isUserLoggedIn()) return;
     stopAction(FirstLoginAction);
 
-    const int highestLevel = store::getInt(keys::kHighestLevel, 1);
+    const int highestLevel = bounds::highestLevel();
     pushLevelScores(highestLevel);
     const int minutes = settleMinutesPlayed(highestLevel);
     if (highestLevel > 1) pushScoreTableRow();

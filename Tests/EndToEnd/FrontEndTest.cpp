@@ -194,6 +194,14 @@ TEST_F(FrontEnd, AMissingLevelGivesAMessageAndCostsNoHeart) {
     EXPECT_EQ(getInt("KeyOfHearts"), 10);
 }
 
+TEST_F(FrontEnd, LevelCountsFarBeyondAnyMapLeaveTheTitleAndTheMapResponsive) {
+    useServices(R"({"remote": {"total_number_of_levels": 2000000000}})");
+    set("TotalLevelsLoaded", 2'000'000'000);  // As a save from before the cloud's answers were checked may hold.
+    openMap(2'000'000'000);
+    EXPECT_TRUE(placeOf(10'000).has_value()) << "the last level that a map holds is the current one";
+    EXPECT_THAT(events("java", "downloadFileTo"), IsEmpty());
+}
+
 // Hearts
 
 TEST_F(FrontEnd, HeartsRefillAcrossAClockJumpFromAnEmptyStamp) {

@@ -15,7 +15,7 @@ namespace {
 #define BILLING "com/ostrevo/Game/inappbilling/LorquinInApp "
 #define CLOUD "com/ostrevo/Game/Firebase/FirebaseDatabaseService "
 
-/// What the platform may say at any moment, asked or not. "#" stands for a small number.
+/// What the platform may say at any moment, asked or not. "#" stands for a small number, "%" for a wild one.
 constexpr const char* kLateAnswers[]{
     ACTIVITY "onAdColonyAdFinished []",
     ACTIVITY "onAdColonyAdNotReady []",
@@ -25,7 +25,10 @@ constexpr const char* kLateAnswers[]{
     BILLING R"(onPurchaseSuccess ["no such product"])",
     CLOUD R"(getTopListScores ["[{\"name\":\"Ann\",\"fbId\":\"#\",\"points\":#}]"])",
     CLOUD R"(getFacebookIdScores ["[{\"currentLevel\":#,\"fbId\":\"7\",\"levelPoints\":#,\"levelStars\":2}]"])",
+    CLOUD R"(getFacebookIdScores ["[{\"currentLevel\":%,\"fbId\":\"7\",\"levelPoints\":%,\"levelStars\":%}]"])",
     CLOUD R"(getScoreTableData ["{\"KeyOfCandySwap\":#}"])",
+    CLOUD R"(getScoreTableData ["{\"KeyOfLevel\":%,\"TotalLevelsLoaded\":%,\"KeyOfLevel1Star\":%}"])",
+    CLOUD R"(sendGlobalValuesToGame ["{\"KeyOfLevel\":%,\"TotalLevelsLoaded\":%}", ""])",
     CLOUD R"(getMyTopListScore ["{\"points\":#}"])",
     CLOUD R"(sendGlobalValuesToGame ["{\"isTelvaroContest\":true}", ""])",
     CLOUD R"(sendGlobalValuesToGame ["{\"isTelvaroContest\":false}", ""])",
@@ -136,6 +139,9 @@ void Monkey::answerLate() {
     std::string answer = oneOf(kLateAnswers);
     for (std::size_t at = 0; (at = answer.find('#')) != answer.npos;)
         answer.replace(at, 1, std::to_string(1 + below(30)));
+    constexpr int kWildNumbers[]{-2'000'000'000, -1, 0, 10'001, 2'000'000'000};
+    for (std::size_t at = 0; (at = answer.find('%')) != answer.npos;)
+        answer.replace(at, 1, std::to_string(oneOf(kWildNumbers)));
     for (int times = 1 + below(2); times > 0; --times) player_.run("native {}", answer);
 }
 

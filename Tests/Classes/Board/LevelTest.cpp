@@ -107,6 +107,7 @@ TEST(LevelLoading, RefusesABadFileByNameAndCauseAndChangesNothing) {
         {levelText(grant, {"111111111", "1111"}), "row 2"},
         {levelText(grant, {"11x111111"}), "code 3 in row 1"},
         {levelText(grant + entry("moves", -1)), "\"moves\""},
+        {levelText(grant + entry("moves", 1000)), "\"moves\" is more than 999"},
         {levelText(grant + entry("targetCandies", 3)), "not a dictionary"},
         {levelText(grant + dictionary("targetCandies", entry("18", 1))), "\"18\" is no kind of piece"},
         {levelText(dictionary("power", entry(keys::kSwaps, 3) + entry(keys::kHighestLevel, 99))), "no power-up"},

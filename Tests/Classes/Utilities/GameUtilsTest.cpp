@@ -138,6 +138,15 @@ TEST(LevelDownloads, TheLevelCountRisesOnlyOnceEveryFileIsThere) {
     EXPECT_EQ(store::getInt(keys::kLevelCount), 410);
 }
 
+TEST(LevelDownloads, ACountBeyondAnyMapRequestsNothingAndIsNamedInTheLog) {
+    JavaSandbox sandbox(R"({"remote": {"total_number_of_levels": 20000}})");
+    utils().loadUpdateFiles(true);
+    JavaSandbox::settle();
+    EXPECT_THAT(takeJavaCalls(sandbox), SizeIs(1)) << "only the remote count is read";
+    EXPECT_THAT(JavaSandbox::takeLog(), HasSubstr("total_number_of_levels of 20000"));
+    EXPECT_TRUE(store::get(keys::kLevelCount).isNull());
+}
+
 TEST(MoreGames, OpensTheRemoteLinkUnlessThePopUpIsSwitchedOn) {
     JavaSandbox sandbox(R"({"remote": {"more_games_link": "https://example.org/more"}})");
     const RefPtr<Node> parent = Node::create();

@@ -100,6 +100,29 @@ TEST(CloudAnswers, TheScoreTableRowRestoresEverythingButTheCoins) {
     EXPECT_TRUE(store::get("ratio").isNull() && store::get("list").isNull());
 }
 
+TEST(CloudAnswers, LevelCountsBeyondAnyMapAreNotTakenFromAnyAnswer) {
+    using namespace plaza::facebook;
+    Sandbox sandbox;
+    Facebook::getInstance()->saveUserDetail(GraphUser::create(ValueMap{{"id", "me"}}));
+    Session::initActiveSession(Session::CREATED_TOKEN_LOADED, "app", {});
+    const std::vector<std::function<void()>> answers{
+        [] {
+            utils().ScoreTableData(R"({"KeyOfLevel": 20000, "TotalLevelsLoaded": 2000000000, "KeyOfCandySwap": 4})");
+        },
+        [] { CCGameUtils::onKeyValueQuery(R"({"KeyOfLevel": 0, "TotalLevelsLoaded": -5, "KeyOfCandySwap": 4})", ""); },
+        [] { receive({row("me", 20000, 4100, 3)}); },
+    };
+    for (const auto& answer : answers) {
+        store::set(keys::kHighestLevel, 7);
+        testing::internal::CaptureStderr();
+        answer();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("KeyOfLevel of"));
+        EXPECT_EQ(store::getInt(keys::kHighestLevel), 7);
+        EXPECT_TRUE(store::get(keys::kLevelCount).isNull());
+    }
+    EXPECT_EQ(store::getInt(keys::kSwaps), 4) << "the sane values of an answer are still taken";
+}
+
 TEST(CloudAnswers, TheOwnTopScoreOnlyRaisesPointsAndTime) {
     Sandbox sandbox;
     utils().MyHighScore(R"({"points": 900, "totalDurationPlayed": 3, "name": "Ann", "numberOfAttempts": 2})");
@@ -148,4 +171,17 @@ TEST(FirstLogin, PaysTheBonusOnceAndUploadsTheProgressOnceTheCloudUserIsSignedIn
                             "callInsertScoreTable[4,2500,1,2,3,4,0]",
                             R"(callInsertContest["globalContestID",7000,24,0])", "postArcadeScore[7000]"));
     EXPECT_EQ(store::get(keys::kSecondsPlayed), Value(1440.f));
+}
+
+TEST(FirstLogin, UploadsNoMoreLevelsThanAnyMapHoldsWhateverTheSaveSays) {
+    JavaSandbox sandbox;
+    store::set(keys::kHighestLevel, 2'000'000'000);  // As a save from before the answers were checked may hold.
+    store::set(keys::levelStars(10'000), 2);
+    store::set(keys::levelStars(10'001), 2);
+    CCGameUtils::ProcessFacebookLoginBonus();
+    java::call("com/pallorix/vantorel/sandbox/Cloud", "signIn", "me", "Me");
+    Sandbox::run(1.5);
+    const std::vector<std::string> calls = takeJavaCalls(sandbox);
+    EXPECT_THAT(calls, testing::Contains("callInsertLevelHighScoreTable[10000,3000,2]"));
+    EXPECT_THAT(calls, testing::Not(testing::Contains(testing::HasSubstr("[10001,"))));
 }
