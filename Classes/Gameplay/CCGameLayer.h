@@ -259,6 +259,7 @@ private:
     void showLineClear(EComboType direction, const CCCandy* candy);
 
     void finishBonusPhase();
+    void reportWin();
     void pointAtNextButton();
     CCPopup* openPopup(EPopupType type, int z);
 

@@ -132,8 +132,15 @@ void CCGameLayer::finishBonusPhase() {
     BlastArrayCandy();
 }
 
+void CCGameLayer::reportWin() {
+    analytics::designEvent(fmt::format("Level{}:Win", level->levelNumber), level->movesLeft);
+}
+
 // Each blast's cascade ends in a turn start, which comes back here for the next.
 void CCGameLayer::BlastArrayCandy(Ref* /*sender*/) {
+    // The result does not wait for the pause after the last move; the turn start that it cuts short would have
+    // reported the win after it.
+    const bool isTurnCutShort = isScheduled(timers::kTurnStart);
     unschedule(timers::kTurnStart);
     isTurnOwed = true;
     if (isBusy()) return;
@@ -148,6 +155,7 @@ void CCGameLayer::BlastArrayCandy(Ref* /*sender*/) {
     }
     ShowSuccessGameOver(starsFor(*level), level->currentScore, CCScores::sharedScores()->getBonusPoints(),
                         level->getCandyTargets());
+    if (isTurnCutShort) reportWin();
 }
 
 CCPopup* CCGameLayer::openPopup(EPopupType type, int z) {
