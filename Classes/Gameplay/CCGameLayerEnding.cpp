@@ -133,14 +133,12 @@ void CCGameLayer::finishBonusPhase() {
 }
 
 void CCGameLayer::reportWin() {
+    isWinReported = true;
     analytics::designEvent(fmt::format("Level{}:Win", level->levelNumber), level->movesLeft);
 }
 
 // Each blast's cascade ends in a turn start, which comes back here for the next.
 void CCGameLayer::BlastArrayCandy(Ref* /*sender*/) {
-    // The result does not wait for the pause after the last move; the turn start that it cuts short would have
-    // reported the win after it.
-    const bool isTurnCutShort = isScheduled(timers::kTurnStart);
     unschedule(timers::kTurnStart);
     isTurnOwed = true;
     if (isBusy()) return;
@@ -153,9 +151,11 @@ void CCGameLayer::BlastArrayCandy(Ref* /*sender*/) {
         ComboCandyMatchCallback(special->getDirection(), special);
         return animateMatchedCandies(level->removePowerUpOnGameOver(special));
     }
+    // A turn start reports the win before it sets off a blast. A win on the last move needs none, as the result does
+    // not wait for the pause after that move, so it is reported here.
+    if (!isWinReported) reportWin();
     ShowSuccessGameOver(starsFor(*level), level->currentScore, CCScores::sharedScores()->getBonusPoints(),
                         level->getCandyTargets());
-    if (isTurnCutShort) reportWin();
 }
 
 CCPopup* CCGameLayer::openPopup(EPopupType type, int z) {
