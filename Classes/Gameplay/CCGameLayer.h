@@ -259,6 +259,7 @@ private:
     void showLineClear(EComboType direction, const CCCandy* candy);
 
     void finishBonusPhase();
+    void reportWin();
     void pointAtNextButton();
     CCPopup* openPopup(EPopupType type, int z);
 
@@ -277,6 +278,7 @@ private:
     int fruitlessReshuffles = 0;
     CandyTargets flyersInAir;  ///< By kind.
     bool isResultShown = false;
+    bool isWinReported = false;  ///< "Level%d:Win" has been sent at least once.
     bool hasLeft = false;
 
     engine::RefPtr<CCCandy> hintCandyA;

@@ -132,6 +132,11 @@ void CCGameLayer::finishBonusPhase() {
     BlastArrayCandy();
 }
 
+void CCGameLayer::reportWin() {
+    isWinReported = true;
+    analytics::designEvent(fmt::format("Level{}:Win", level->levelNumber), level->movesLeft);
+}
+
 // Each blast's cascade ends in a turn start, which comes back here for the next.
 void CCGameLayer::BlastArrayCandy(Ref* /*sender*/) {
     unschedule(timers::kTurnStart);
@@ -146,6 +151,9 @@ void CCGameLayer::BlastArrayCandy(Ref* /*sender*/) {
         ComboCandyMatchCallback(special->getDirection(), special);
         return animateMatchedCandies(level->removePowerUpOnGameOver(special));
     }
+    // A turn start reports the win before it sets off a blast. A win on the last move needs none, as the result does
+    // not wait for the pause after that move, so it is reported here.
+    if (!isWinReported) reportWin();
     ShowSuccessGameOver(starsFor(*level), level->currentScore, CCScores::sharedScores()->getBonusPoints(),
                         level->getCandyTargets());
 }

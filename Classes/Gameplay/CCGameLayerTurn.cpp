@@ -44,7 +44,7 @@ void CCGameLayer::beginNextTurn() {
     if (isGameEnded) {
         tutorialType = EMatchNone;
         if (!level->getGameComplete()) return;
-        analytics::designEvent(fmt::format("Level{}:Win", level->levelNumber), level->movesLeft);
+        reportWin();
         return BlastArrayCandy();
     }
     after(timers::kEnemies, kEnemyDelay, [this] { runEnemyStep(); });

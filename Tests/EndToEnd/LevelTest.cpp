@@ -16,6 +16,15 @@ protected:
         settle();
         expectSoundBoard();
     }
+
+    /// The values that the won level reported to analytics with its design event.
+    std::vector<int> winReports() {
+        std::vector<int> values;
+        for (const ValueVector& args : events("analytics", "design")) {
+            if (args.at(0) == Value(fmt::format("Level{}:Win", kOwnLevel))) values.push_back(args.at(1).asInt());
+        }
+        return values;
+    }
 };
 
 TEST_F(Level, AWinPaysOnceAndNextLeadsOnHoweverOftenItIsPressed) {
@@ -33,6 +42,7 @@ TEST_F(Level, AWinPaysOnceAndNextLeadsOnHoweverOftenItIsPressed) {
     EXPECT_EQ(getInt(keys::kHearts), hearts + 1);
     EXPECT_EQ(getInt(keys::kHighestLevel), kOwnLevel + 1);
     EXPECT_EQ(getInt(keys::levelScore(kOwnLevel)), board()["score"].asInt());
+    EXPECT_THAT(winReports(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(0)));
 
     const Vec2 next = find(res::kNextBut2).box.center();
     for (int press = 0; press < 3; ++press) tap(next);
@@ -49,6 +59,19 @@ TEST_F(Level, TheLastMoveWinsWithoutAnOfferAndTheLevelCanBeReplayed) {
     tap(res::kReplayBut);
     waitForLevel(kOwnLevel);
     EXPECT_EQ(target(ECandyRed), 3);
+}
+
+TEST_F(Level, AWinOnTheLastMoveIsReportedOnce) {
+    enterCalm({.moves = 1, .targets = {{ECandyRed, 3}}});
+    // Along the top row, so that nothing falls and the pieces that come in can make no match.
+    for (const Cell cell : {Cell{3, 8}, Cell{4, 8}, Cell{6, 8}}) put(cell, ECandyRed);
+    swap({6, 8}, {5, 8});
+    waitUntil("the pause after the last move", [this] { return layer().isScheduled("turn start"); });
+    ASSERT_EQ(target(ECandyRed), 3) << "The pieces are still on their way";
+    settle();
+    wait(5);
+    EXPECT_THAT(popups(), ElementsAre(EPopupGameWon));
+    EXPECT_THAT(winReports(), ElementsAre(0));
 }
 
 TEST_F(Level, AWinWithMoreMovesLeftThanPiecesReachesItsResult) {
