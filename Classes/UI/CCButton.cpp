@@ -7,6 +7,14 @@ using namespace engine;
 namespace {
 
 constexpr float kPressedScale = 1.075f;
+constexpr std::uint8_t kDisabledOpacity = 125;
+
+/// The picture as a disabled button shows it.
+Sprite* fadedPicture(std::string_view picture) {
+    Sprite* faded = Sprite::createWithPicture(picture);
+    if (faded) faded->setOpacity(kDisabledOpacity);
+    return faded;
+}
 
 /// The title lies over the picture and so gets the taps on its text; it makes them feel like taps on the picture.
 class TitleItem : public MenuItemLabel {
@@ -38,6 +46,7 @@ CCButton* CCButton::createScalable(std::string_view picture, Ref* /*target*/, Me
 
     Node* pressed = button->menuItem->getSelectedImage();
     pressed->setScale(kPressedScale);
+    button->menuItem->setDisabledImage(fadedPicture(picture));
     button->centrePictures();
     button->setContentSize(pressed->getContentSize() * kPressedScale);
     return button;
@@ -99,6 +108,7 @@ void CCButton::setPictures(std::string_view normalPicture, std::string_view sele
     if (!normal || !selected) return;
     menuItem->setNormalImage(normal);
     menuItem->setSelectedImage(selected);
+    if (menuItem->getDisabledImage()) menuItem->setDisabledImage(fadedPicture(normalPicture));
     centrePictures();
 }
 

@@ -11,8 +11,8 @@
 /// from either, so tag the button rather than its item.
 class CCButton : public engine::Menu {
 public:
-    /// The common button, which looks a little larger once pressed. Pictures are files or else sheet frames; without
-    /// the picture there is no button. The action is the whole callback: `target` is not used.
+    /// The common button, which looks a little larger once pressed and faded while disabled. Pictures are files or else
+    /// sheet frames; without the picture there is no button. The action is the whole callback: `target` is not used.
     static CCButton* createScalable(std::string_view picture, engine::Ref* target, engine::MenuCallback action,
                                     bool scrollable = false);
     static CCButton* create(std::string_view normalPicture, std::string_view selectedPicture, engine::Ref* target,
@@ -22,7 +22,8 @@ public:
 
     /// White and outlined; squeezed when it would come too near the button's edges.
     void setText(std::string_view text, std::string_view font, float size);
-    /// Replaces the normal and the selected picture, at their own size.
+    /// Replaces the normal and the selected picture, at their own size. A button that fades while disabled fades
+    /// the new normal picture.
     void setPictures(std::string_view normalPicture, std::string_view selectedPicture);
     void setPicture(std::string_view picture) { setPictures(picture, picture); }
     engine::Node* getNormalImage() const { return menuItem->getNormalImage(); }

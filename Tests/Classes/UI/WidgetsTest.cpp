@@ -30,6 +30,45 @@ TEST_F(Widgets, AButtonRunsEveryTapOnItsPictureOrTitleButClicksOnlyOnce) {
     EXPECT_EQ(timesPlayed(res::kSoundButton1), 1);
 }
 
+TEST_F(Widgets, ADisabledButtonShowsItsPictureFadedAndTakesNoTaps) {
+    int taps = 0;
+    CCButton* button = scene->add(CCButton::createScalable(res::kBtnOk, nullptr, [&](Ref*) { ++taps; }), kSpot);
+    const MyMenuItem* item = button->getMenuItem();
+    const auto shown = [item]() -> const Sprite* {
+        const Sprite* picture = nullptr;
+        for (const RefPtr<Node>& child : item->getChildren()) {
+            if (!child->isVisible()) continue;
+            EXPECT_EQ(picture, nullptr) << "more than one picture shows";
+            picture = dynamic_cast<const Sprite*>(child.get());
+        }
+        return picture;
+    };
+    const auto* normal = static_cast<const Sprite*>(button->getNormalImage());
+
+    button->setEnabled(false);
+    tap(kSpot);
+    const Sprite* faded = shown();
+    ASSERT_NE(faded, nullptr);
+    EXPECT_NE(faded, normal);
+    EXPECT_EQ(faded->getOpacity(), 125);
+    EXPECT_EQ(faded->getFrame().name, normal->getFrame().name);
+    EXPECT_EQ(faded->getWindowBox(), normal->getWindowBox());
+    EXPECT_EQ(taps, 0);
+
+    button->setEnabled(true);
+    EXPECT_EQ(shown(), normal);
+    EXPECT_EQ(normal->getOpacity(), 255);
+    tap(kSpot);
+    EXPECT_EQ(taps, 1);
+
+    // A new picture brings its own faded look.
+    button->setPicture(res::kMusicon);
+    button->setEnabled(false);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->getOpacity(), 125);
+    EXPECT_EQ(shown()->getFrame().name, static_cast<const Sprite*>(button->getNormalImage())->getFrame().name);
+}
+
 TEST_F(Widgets, AScaledButtonKeepsItsPlaceItsTitleAndItsTouchArea) {
     int taps = 0;
     CCButton* button = scene->add(CCButton::createScalable(res::kBtnOk, nullptr, [&](Ref*) { ++taps; }), {});
