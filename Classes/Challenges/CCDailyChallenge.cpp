@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kFirstDateKey[] = "firstDate";
 constexpr char kLastClaimedDayKey[] = "KeyOfDailyChallengePreviousDay";
+constexpr char kLastClaimDateKey[] = "KeyOfDailyChallengeClaimDate";
 
 /// A day pays one of its power-up once the player has that unlocked, and else its coins.
 struct DailyPrize {
@@ -68,6 +69,27 @@ void bounce(Node* node, float swell, float sink) {
     if (node) node->runAction(sequence({scaleTo(0.2f, swell), scaleTo(0.2f, sink), scaleTo(0.1f, 1)}));
 }
 
+struct LastClaim {
+    int day = 0;      ///< Of the streak; 0 before the first claim.
+    int daysAgo = 0;  ///< Calendar days from its date to today, less than 0 once the clock has been set back before it.
+
+    /// However the clock was moved, a day at or before the last claim has had its reward.
+    bool coversToday() const { return day > 0 && daysAgo <= 0; }
+    /// The day after a claim goes on with the streak, and the day after the last one or a gap starts it anew.
+    int dayOfToday() const { return coversToday() ? day : daysAgo == 1 ? day % kLastDay + 1 : 1; }
+};
+
+LastClaim lastClaim() {
+    const int day = store::getInt(kLastClaimedDayKey);
+    if (day < 1 || day > kLastDay) return {};
+    const std::string date = store::getString(kLastClaimDateKey);
+    if (timeString::isSet(date)) return {day, timeString::daysSince(date)};
+    // Older saves kept no date: their streak then ran one day a day from its first date.
+    const std::string firstDate = store::getString(kFirstDateKey);
+    if (!timeString::isSet(firstDate)) return {};
+    return {day, timeString::daysSince(firstDate) - (day - 1)};
+}
+
 void pay(const DailyPrize& prize) {
     if (const PowerUp* powerUp = prize.powerUp()) {
         balances::add(powerUp->countKey, 1);
@@ -88,21 +110,11 @@ bool CCDailyChallenge::init() {
 }
 
 void CCDailyChallenge::UpdateDailyChallengePreferences() {
-    const std::string firstDate = store::getString(kFirstDateKey);
-    const int claimed = store::getInt(kLastClaimedDayKey);
-    const int day = timeString::dayIndex(firstDate);
-    log("Difference time: {:f}", day - 1.0);
-
-    // A day before the last one claimed comes from a clock that was set back; it has had its reward.
-    if (!firstDate.empty() && day <= kLastDay && claimed <= kLastDay && day - 1 <= claimed) {
-        currentDailyChallengeDay = day;
-        isRewardedToday = day <= claimed;
-    } else {
-        store::set(kFirstDateKey, timeString::today());
-        store::set(kLastClaimedDayKey, 0);
-        currentDailyChallengeDay = 1;
-        isRewardedToday = false;
-    }
+    if (store::getString(kFirstDateKey).empty()) store::set(kFirstDateKey, timeString::today());
+    const LastClaim last = lastClaim();
+    log("Days since the last claim: {}", last.daysAgo);
+    currentDailyChallengeDay = last.dayOfToday();
+    isRewardedToday = last.coversToday();
     log("Current Day in pref {}", currentDailyChallengeDay);
 }
 
@@ -159,8 +171,9 @@ void CCDailyChallenge::setVisible(bool visible) {
 }
 
 void CCDailyChallenge::RewardButtonCallback(Ref* /*sender*/) {
-    if (store::getInt(kLastClaimedDayKey) >= currentDailyChallengeDay) return;
+    if (lastClaim().coversToday()) return;
     store::set(kLastClaimedDayKey, currentDailyChallengeDay);
+    store::set(kLastClaimDateKey, timeString::today());
     pay(kPrizes.at(currentDailyChallengeDay - 1));
 
     audio::playEffect(res::kSoundPositiveGameSound2);

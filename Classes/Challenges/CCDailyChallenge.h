@@ -9,7 +9,7 @@ class CCButton;
 class CCTutorialLayer;
 
 /// The daily reward: a streak of seven days, each offering its prize until it is claimed. A missed day, or the day
-/// after the seventh, starts a new streak. The save holds the streak's first date and the last day claimed.
+/// after the seventh, starts a new streak. The save holds the date and the day of the last claim.
 class CCDailyChallenge : public ModalLayer {
 public:
     /// A new object on every call, which knows today's day and shows nothing yet.

@@ -104,4 +104,12 @@ int dayIndex(std::string_view date) {
     return static_cast<int>(std::abs(timegm(&present) - timegm(&midnight)) / kDay) + 1;
 }
 
+int daysSince(std::string_view date) {
+    // Counted as if in UTC, where the two midnights lie whole days apart.
+    std::tm midnight = read(date.substr(0, kDateLength));
+    std::tm todaysMidnight = localFields(wallClock::now());
+    todaysMidnight.tm_hour = todaysMidnight.tm_min = todaysMidnight.tm_sec = 0;
+    return static_cast<int>((timegm(&todaysMidnight) - timegm(&midnight)) / kDay);
+}
+
 }  // namespace timeString

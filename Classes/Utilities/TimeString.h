@@ -33,5 +33,7 @@ Window windowOf(std::string_view start);
 
 /// 1 during the stored date, 2 during the next calendar day, and so on. A date ahead counts by its distance too.
 int dayIndex(std::string_view date);
+/// Calendar days from the stored date to today: 0 during it, 1 the next day, and less than 0 for a date ahead.
+int daysSince(std::string_view date);
 
 }  // namespace timeString

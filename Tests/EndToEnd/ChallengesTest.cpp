@@ -89,6 +89,40 @@ TEST_F(Challenges, EveryDayOffersOneRewardAndAGapOrTheSeventhDayStartsOver) {
     EXPECT_FALSE(shows("CCDailyChallenge")) << "Setting the clock back brings no second reward";
 }
 
+TEST_F(Challenges, MovingTheClockPaysOnlyTheDaysAfterTheLastClaim) {
+    launch();
+    const int start = getInt(keys::kCoins);
+    EXPECT_EQ(doubleTap("REWARD"), 200);
+
+    // Each move is from the one before, and the coins are what the day then offers; 0 for no reward at all.
+    const std::pair<int, int> moves[]{
+        {-3 * kDay, 0},  {3 * kDay, 0},  {kHour, 0},       {5 * kDay, 200}, {-5 * kDay, 0},
+        {-10 * kDay, 0}, {14 * kDay, 0}, {2 * kDay, 2000}, {-kDay, 0},      {2 * kDay, 3000},
+    };
+    int day = 0;
+    for (const auto& [seconds, coins] : moves) {
+        day += seconds / kDay;
+        returnAfter(seconds);
+        ASSERT_EQ(shows("CCDailyChallenge"), coins > 0) << day << " days from the first claim";
+        if (coins > 0) {
+            EXPECT_EQ(doubleTap("REWARD"), coins) << day << " days from the first claim";
+        }
+    }
+    EXPECT_EQ(getInt(keys::kCoins), start + 200 + 200 + 2000 + 3000);
+}
+
+TEST_F(Challenges, ASaveWithoutTheClaimDateKeepsTheDayItClaimed) {
+    // Day 3 of a streak that began two days before the game's clock, so claimed today.
+    set("firstDate", "11002026");
+    set("KeyOfDailyChallengePreviousDay", 3);
+    launch();
+    EXPECT_FALSE(shows("CCDailyChallenge"));
+    returnAfter(-6 * kDay);
+    EXPECT_FALSE(shows("CCDailyChallenge"));
+    returnAfter(7 * kDay);
+    EXPECT_EQ(doubleTap("REWARD"), 4000);
+}
+
 TEST_F(Challenges, ALevelRowRunsExpiresIsRestartedAndIsClaimed) {
     skipDailyReward();
     const LevelChallengeRow first = challengeTables::levelRows().at(0);

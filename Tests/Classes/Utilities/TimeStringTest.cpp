@@ -97,6 +97,19 @@ TEST_F(TimeString, TheDayIndexTurnsAtLocalMidnight) {
     }
 }
 
+TEST_F(TimeString, DaysSinceADateTurnAtLocalMidnightAndRunBelowZeroForADateAhead) {
+    const std::tuple<const char*, const char*, int> cases[]{
+        {"30022024", "2024-03-30 22:59", 0},  {"30022024", "2024-03-30 23:00", 1},
+        {"31002024", "2024-02-01 10:00", 1},  {"26092024235959", "2024-10-27 22:59", 1},
+        {"31022024", "2024-03-30 22:59", -1}, {"31022024", "2024-03-30 23:00", 0},
+        {"05002025", "2024-12-31 23:00", -4}, {"05002025", "2024-12-31 22:59", -5},
+    };
+    for (const auto& [date, utc, expected] : cases) {
+        setUtc(utc);
+        EXPECT_EQ(timeString::daysSince(date), expected) << date << " at " << utc;
+    }
+}
+
 TEST_F(TimeString, GarbageReadsAsAMomentFarAway) {
     for (const std::string text : {"not a time", "99999999999999999999", "-1-1-999-1-1-1", "%s%n%s%n"}) {
         EXPECT_GT(timeString::totalMinutes(timeString::difference(text, timeString::now())), 1'000'000) << text;
