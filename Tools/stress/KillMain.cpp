@@ -41,6 +41,7 @@ std::size_t savedState() {
                                      keys::levelScore(1),
                                      "KeyOfStarCompleted",
                                      "KeyOfDailyChallengePreviousDay",
+                                     "KeyOfDailyChallengeClaimDate",
                                      "KeyOfLevelChallengeDay0",
                                      "KeyOfInAppPurchaseShopCoinsCount"};
     for (const PowerUp& powerUp : kPowerUps) watched.emplace_back(powerUp.countKey);
