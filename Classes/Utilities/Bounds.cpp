@@ -11,22 +11,24 @@ using namespace engine;
 namespace bounds {
 namespace {
 
+constexpr int kFirstLevel = 1;
+
 int storedLevel(std::string_view key, int fallback) {
     const int stored = store::getInt(key, fallback);
-    return isWithin(key, stored, 1, kMostLevels) ? stored : std::clamp(stored, 1, kMostLevels);
+    return isLevelNumber(key, stored) ? stored : std::clamp(stored, kFirstLevel, kMostLevels);
 }
 
 }  // namespace
 
-bool isWithin(std::string_view key, long long value, int lowest, int highest) {
-    if (value >= lowest && value <= highest) return true;
-    warn("{} of {} lies outside {} to {}.", key, value, lowest, highest);
+bool isLevelNumber(std::string_view key, long long value) {
+    if (value >= kFirstLevel && value <= kMostLevels) return true;
+    warn("{} of {} lies outside {} to {}.", key, value, kFirstLevel, kMostLevels);
     return false;
 }
 
-bool isStorable(std::string_view key, const Value& value) {
-    const bool isLevel = key == keys::kHighestLevel || key == keys::kLevelCount;
-    return !isLevel || !value.isInt() || isWithin(key, value.asInt(), 1, kMostLevels);
+bool mayStore(std::string_view key, const Value& value) {
+    const bool isLevelCount = key == keys::kHighestLevel || key == keys::kLevelCount;
+    return !isLevelCount || !value.isInt() || isLevelNumber(key, value.asInt());
 }
 
 int levelCount() {

@@ -13,11 +13,11 @@ namespace bounds {
 /// More levels than any map will hold.
 inline constexpr int kMostLevels = 10000;
 
-/// Whether `value` lies in [lowest, highest]. One that does not is named in the log under `key`.
-bool isWithin(std::string_view key, long long value, int lowest, int highest);
+/// Whether `value`, read under `key`, is a level number that a map can hold. One that is not is named in the log.
+bool isLevelNumber(std::string_view key, long long value);
 
-/// Whether a value from outside may be written under `key`: counts that the game counts up to must be in range.
-bool isStorable(std::string_view key, const engine::Value& value);
+/// Whether a value from outside may be written under `key`: the level counts must be level numbers.
+bool mayStore(std::string_view key, const engine::Value& value);
 
 /// The stored level counts, within [1, kMostLevels]. A save from before they were bounded may hold more.
 int levelCount();    ///< The highest playable level.

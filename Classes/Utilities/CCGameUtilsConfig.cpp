@@ -77,7 +77,7 @@ void CCGameUtils::loadUpdateFiles(bool force) {
     constexpr char kAnnouncedKey[] = "total_number_of_levels";
     const int announced = getFirebaseIntegerValue(kAnnouncedKey);
     const int playable = bounds::levelCount();
-    if (announced <= playable || !bounds::isWithin(kAnnouncedKey, announced, 1, bounds::kMostLevels)) return;
+    if (announced <= playable || !bounds::isLevelNumber(kAnnouncedKey, announced)) return;
 
     bool complete = true;
     for (int previous = playable; previous < announced; ++previous) {

@@ -52,8 +52,9 @@ ValueMap objectOf(std::string_view json) {
     return entries;
 }
 
-bool isStorable(const Value& value) {
-    return value.isInt() || value.isBool() || value.isString();
+/// Of what an answer holds, the store takes whole numbers, flags and texts, and level counts only within a map.
+bool isStorable(std::string_view key, const Value& value) {
+    return (value.isInt() || value.isBool() || value.isString()) && bounds::mayStore(key, value);
 }
 
 /// The player's own records bring back progress made on another device. Nothing is ever lowered.
@@ -63,7 +64,7 @@ void restoreOwnProgress(const ValueMap& answer) {
     for (const auto& entry : answer.get(ownId).asMap()) {
         const Value& record = entry.second;
         const int level = record[kLevel].asInt();
-        if (!bounds::isWithin(keys::kHighestLevel, level, 1, bounds::kMostLevels)) continue;
+        if (!bounds::isLevelNumber(keys::kHighestLevel, level)) continue;
         balances::raiseTo(keys::levelScore(level), record[kPoints].asInt());
         balances::raiseTo(keys::levelStars(level), record[kStars].asInt());
         balances::raiseTo(keys::kHighestLevel, level, 1);
@@ -103,7 +104,7 @@ void CCGameUtils::TopScoresOfLeaderboard(std::string_view json) {
 
 void CCGameUtils::ScoreTableData(std::string_view json) {
     for (const auto& [key, value] : objectOf(json)) {
-        if (isStorable(value) && key != keys::kCoins && bounds::isStorable(key, value)) store::set(key, value);
+        if (key != keys::kCoins && isStorable(key, value)) store::set(key, value);
     }
 }
 
@@ -120,7 +121,7 @@ void CCGameUtils::MyHighScore(std::string_view json) {
 
 void CCGameUtils::onKeyValueQuery(std::string_view json, std::string_view /*second*/) {
     for (const auto& [key, value] : objectOf(json)) {
-        if (!isStorable(value) || !bounds::isStorable(key, value)) continue;
+        if (!isStorable(key, value)) continue;
         const bool barred = key == keys::kContestMode && Android::getCurrentCountry() != kContestCountry;
         store::set(key, barred ? Value(false) : value);
     }
